@@ -1,0 +1,24 @@
+#pragma once
+// The machine's host in the window: Qt's event loop, the clock and the data-entry dialog.
+
+#include "runtime/host.h"
+
+namespace tavena {
+
+class DataEntryDialog;
+
+class AppHost : public Host {
+public:
+    void setDataEntryDialog(DataEntryDialog* dialog) { m_dataEntry = dialog; }
+
+    void processEvents() override;
+    void waitUntil(const std::function<bool()>& done, int timeoutMs) override;
+    void sleep(int ms) override;
+    TimeOfDay timeOfDay() override;
+    std::optional<std::string> dataEntry() override;
+
+private:
+    DataEntryDialog* m_dataEntry = nullptr;
+};
+
+} // namespace tavena

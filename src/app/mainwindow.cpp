@@ -1,0 +1,262 @@
+#include "app/mainwindow.h"
+
+#include "dialogs/dataentrydialog.h"
+#include "dialogs/qtext.h"
+#include "locale/stringids.h"
+#include "program/tavprog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <cstdlib>
+
+namespace tavena {
+namespace {
+
+constexpr const char* kMemoryImage = "ram.dat";
+constexpr const char* kDataFile = "data.dta";
+
+} // namespace
+
+MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent)
+    , m_profile(settingsPath.toStdString())
+    , m_machine(m_host, m_speech, m_sounds, languagebase)
+{
+    setObjectName("mainwindow");
+    FormCreate();
+}
+
+MainWindow::~MainWindow()
+{
+    if (datafile)
+        std::fclose(datafile);
+}
+
+void MainWindow::setDataEntryDialog(DataEntryDialog* dialog)
+{
+    m_host.setDataEntryDialog(dialog);
+}
+
+void MainWindow::FormCreate()
+{
+    languagebase = loadlanguage(m_profile);
+
+    // The part of the executable's name before its first dot.
+    const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('.', 0, 0);
+    setWindowTitle(exeName + " - " + uiText(languagebase, sid::ProgramTitle));
+
+    printmemo = new QPlainTextEdit(this);
+    printmemo->setObjectName("printmemo");
+    printmemo->setReadOnly(true);
+    printmemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    printmemo->setAccessibleName(uiText(languagebase, sid::ScreenCaption));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    printmemo->setFont(font);
+    setCentralWidget(printmemo);
+    const QFontMetrics metrics(font);
+    const int frame = 2 * printmemo->frameWidth() + 2 * static_cast<int>(printmemo->document()->documentMargin());
+    printmemo->setMinimumSize(metrics.horizontalAdvance(QString(Screen::kColumns, 'M')) + frame + 4,
+                              metrics.lineSpacing() * Screen::kRows + frame + 4);
+
+    createMenus();
+    m_machine.screen.changed = [this] { showScreen(); };
+    showScreen();
+
+    m_machine.decimalSeparator = QLocale::system().decimalPoint().at(0).toLatin1();
+
+    GeneralSettings settings;
+    try {
+        loadsettings(m_profile, settings, false);
+    } catch (const ProfileWriteError& e) {
+        reportError(QString::fromStdString(e.what()));
+    }
+    voiceallowed = settings.voiceallowed;
+    m_machine.soundsenabled = settings.soundsenabled;
+    m_machine.sndvolume = settings.sndvolume;
+    braillekeys = settings.braillekeys;
+    braillekeyboarditem->setChecked(braillekeys);
+    usesapi5submenu->setChecked(settings.sapi5);
+    usesapi5 = settings.sapi5;
+    Voicesubmenu->setEnabled(voiceallowed && !usesapi5);
+
+    try {
+        m_memory.loadram(kMemoryImage);
+    } catch (const std::exception& e) {
+        reportError(QString::fromStdString(e.what()));
+    }
+}
+
+void MainWindow::createMenus()
+{
+    const auto text = [this](int id) { return uiText(languagebase, id); };
+    const auto named = [](QAction* action, const char* name) {
+        action->setObjectName(name);
+        return action;
+    };
+
+    Programmenu = menuBar()->addMenu(text(sid::ProgramMenu));
+    Programmenu->setObjectName("Programmenu");
+    Startsubmenu = named(Programmenu->addAction(text(sid::StartCommand)), "Startsubmenu");
+    Startsubmenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    exitsubmenu = named(Programmenu->addAction(text(sid::ExitCommand)), "exitsubmenu");
+
+    settingsmenu = menuBar()->addMenu(text(sid::SettingsMenu));
+    settingsmenu->setObjectName("settingsmenu");
+    braillekeyboarditem = named(settingsmenu->addAction(text(sid::BrailleKeyboard)), "braillekeyboarditem");
+    braillekeyboarditem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    braillekeyboarditem->setCheckable(true);
+    soundssubmenu = named(settingsmenu->addAction(text(sid::SoundsCommand) + "..."), "soundssubmenu");
+    soundssubmenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    Voicesubmenu = named(settingsmenu->addAction(text(sid::VoiceCommand) + "..."), "Voicesubmenu");
+    Voicesubmenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    usesapi5submenu = named(settingsmenu->addAction(text(sid::UseSapi5)), "usesapi5submenu");
+    usesapi5submenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    usesapi5submenu->setCheckable(true);
+    environmentsubmenu = named(settingsmenu->addAction(text(sid::EnvironmentCommand) + "..."), "environmentsubmenu");
+    environmentsubmenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    helpmenu = menuBar()->addMenu(text(sid::HelpMenu));
+    helpmenu->setObjectName("helpmenu");
+    aboutsubmenu = named(helpmenu->addAction(text(sid::AboutCommand)), "aboutsubmenu");
+
+    // Shortcuts work while a run holds the event loop in one of its waits.
+    for (QAction* action : {Startsubmenu, braillekeyboarditem, soundssubmenu, Voicesubmenu, usesapi5submenu,
+                            environmentsubmenu})
+        action->setShortcutContext(Qt::ApplicationShortcut);
+
+    connect(Startsubmenu, &QAction::triggered, this, &MainWindow::StartsubmenuClick);
+    connect(exitsubmenu, &QAction::triggered, this, &MainWindow::exitsubmenuClick);
+    connect(braillekeyboarditem, &QAction::triggered, this, &MainWindow::braillekeyboarditemClick);
+    connect(usesapi5submenu, &QAction::triggered, this, &MainWindow::usesapi5submenuClick);
+}
+
+void MainWindow::showScreen()
+{
+    QString text;
+    for (const std::string& line : m_machine.screen.lines()) {
+        if (!text.isEmpty() || &line != &m_machine.screen.lines().front())
+            text += '\n';
+        text += toQString(line);
+    }
+    printmemo->setPlainText(text);
+}
+
+void MainWindow::setRunning(bool running)
+{
+    for (QAction* action : {Startsubmenu, soundssubmenu, environmentsubmenu, Voicesubmenu, usesapi5submenu})
+        action->setEnabled(!running);
+    helpmenu->setEnabled(!running);
+    helpmenu->menuAction()->setEnabled(!running);
+}
+
+void MainWindow::StartsubmenuClick()
+{
+    if (running())
+        return;
+    setRunning(true);
+    datafile = std::fopen(kDataFile, "r");
+    runstarted = true;
+    m_machine.resetscreen();
+    try {
+        runprogram(m_machine);
+        m_machine.print(TResourceLocalizer::GetString(languagebase, sid::Ready), 0);
+    } catch (const std::exception& e) {
+        reportError(toQString(e.what()));
+    }
+    if (datafile) {
+        std::fclose(datafile);
+        datafile = nullptr;
+    }
+    setRunning(false);
+}
+
+void MainWindow::saveram()
+{
+    try {
+        m_memory.saveram(kMemoryImage);
+    } catch (const std::exception& e) {
+        reportError(QString::fromStdString(e.what()));
+    }
+}
+
+void MainWindow::endProcess()
+{
+    saveram();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void MainWindow::exitsubmenuClick()
+{
+    if (running())
+        endProcess();
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (running())
+        endProcess();
+    saveram();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier))
+        endProcess();
+    QMainWindow::keyPressEvent(event);
+}
+
+GeneralSettings MainWindow::generalSettings() const
+{
+    GeneralSettings settings;
+    settings.voiceallowed = voiceallowed;
+    settings.soundsenabled = m_machine.soundsenabled;
+    settings.sndvolume = m_machine.sndvolume;
+    settings.braillekeys = braillekeys;
+    settings.sapi5 = usesapi5;
+    return settings;
+}
+
+void MainWindow::saveGeneralSettings()
+{
+    try {
+        savesettings(m_profile, generalSettings());
+    } catch (const ProfileWriteError& e) {
+        reportError(QString::fromStdString(e.what()));
+    }
+}
+
+void MainWindow::braillekeyboarditemClick()
+{
+    braillekeys = braillekeyboarditem->isChecked();
+    saveGeneralSettings();
+}
+
+void MainWindow::usesapi5submenuClick()
+{
+    usesapi5 = usesapi5submenu->isChecked();
+    Voicesubmenu->setEnabled(!usesapi5);
+    try {
+        savesapi5(m_profile, usesapi5);
+    } catch (const ProfileWriteError& e) {
+        reportError(QString::fromStdString(e.what()));
+    }
+}
+
+void MainWindow::reportError(const QString& text)
+{
+    QMessageBox::critical(this, windowTitle(), text);
+}
+
+} // namespace tavena

@@ -1,0 +1,87 @@
+#pragma once
+// The machine's main window: the 24-line screen, the menus and run control.
+
+#include "app/apphost.h"
+#include "runtime/memory.h"
+#include "runtime/sounddevice.h"
+#include "runtime/speechoutput.h"
+#include "runtime/tavcommands.h"
+#include "settings/profile.h"
+#include "settings/settings.h"
+
+#include <QMainWindow>
+#include <cstdio>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+namespace tavena {
+
+class DataEntryDialog;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // settingsPath: the settings file beside the executable.
+    explicit MainWindow(const QString& settingsPath, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void setDataEntryDialog(DataEntryDialog* dialog);
+
+    TavCommands& machine() { return m_machine; }
+    bool running() const { return !Startsubmenu->isEnabled(); }
+
+    // Saves the memory image, releases the sound output and ends the process at once.
+    [[noreturn]] void endProcess();
+
+    QPlainTextEdit* printmemo;
+    QMenu* Programmenu;
+    QAction* Startsubmenu;
+    QAction* exitsubmenu;
+    QMenu* settingsmenu;
+    QAction* braillekeyboarditem;
+    QAction* soundssubmenu;
+    QAction* Voicesubmenu;
+    QAction* usesapi5submenu;
+    QAction* environmentsubmenu;
+    QMenu* helpmenu;
+    QAction* aboutsubmenu;
+
+    int languagebase = 1000;
+    bool runstarted = false;
+    bool voiceallowed = false;
+    bool usesapi5 = false;
+    bool braillekeys = false;
+
+public slots:
+    void StartsubmenuClick();
+    void exitsubmenuClick();
+    void braillekeyboarditemClick();
+    void usesapi5submenuClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void createMenus();
+    void setRunning(bool running);
+    void showScreen();
+    void saveram();
+    void saveGeneralSettings();
+    GeneralSettings generalSettings() const;
+    void reportError(const QString& text);
+
+    Profile m_profile;
+    Memory m_memory;
+    AppHost m_host;
+    SilentSpeech m_speech;
+    SilentSoundDevice m_sounds;
+    TavCommands m_machine;
+    std::FILE* datafile = nullptr;
+};
+
+} // namespace tavena

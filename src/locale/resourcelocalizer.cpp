@@ -1,0 +1,107 @@
+#include "resourcelocalizer.h"
+
+#include "codepage.h"
+
+#include <array>
+#include <string_view>
+
+namespace tavena {
+namespace {
+
+struct Row {
+    std::string_view czech, english, slovak;
+};
+
+// Written in UTF-8 here; handed out in Windows-1250.
+constexpr std::array<Row, 47> kTable = {{
+    {"Čeština", "English", "Slovenčina"},
+    {"Překladač Tavena Basicu", "Tavena Basic Interpreter", "Prekladač Tavena Basicu"},
+    {"&Program", "&Program", "&Program"},
+    {"&Spustit", "&Start", "&Spustiť"},
+    {"Na&stavení", "&Settings", "Na&stavenia"},
+    {"Prostř&edí", "&Environment", "Prostr&edie"},
+    {"Provedené změny se projeví až poté, co znovu spustíte program.",
+     "Your changes will be applied after you restart the program.",
+     "Vykonané zmeny sa prejavia až po najbližšom spustení programu."},
+    {"&Ok", "&OK", "&Ok"},
+    {"Zrušit", "Cancel", "Zrušiť"},
+    {"&jazyk", "&Language", "&jazyk"},
+    {"Nastavení prostředí", "environment settings", "Nastavenie prostredia"},
+    {"Nastavení hlasu", "Voice settings", "Nastavenie hlasu"},
+    {"&Hlasy", "&Voices", "&Hlasy"},
+    {"&Výška", "&Pitch", "&Výška"},
+    {"&Rychlost", "&Speed", "&Rýchlosť"},
+    {"Hla&sitost", "Vo&lume", "Hla&sitosť"},
+    {"Zvolit hl&as", "&Choose voice", "Zvoliť hl&as"},
+    {"Za&vřít", "&Close", "Za&vrieť"},
+    {"Používání hlasu není povoleno. Povolit jej můžete v menu Nastavení/Zvuky.",
+     "The voice is turned off. You can turn it on in the Sounds dialog, menu Settings",
+     "Používanie hlasu nie je povolené. Povoliť ho môžete v menu Nastavenia/Zvuky."},
+    {"Hlas vybrán.", "Voice selected.", "Hlas vybratý."},
+    {"&Zvuky", "&Sounds", "&Zvuky"},
+    {"Nastavení zvuků", "Sounds settings", "Nastavenie zvukov"},
+    {"Povolit &hlas", "Use the &voice", "Povoliť &hlas"},
+    {"Vlož data", "Enter data", "Vlož data"},
+    {"czech", "english", "slovak"},
+    {"hotovo", "ready", "hotovo"},
+    {"Obrazovka", "Screen", "Obrazovka"},
+    {"Používat hlas SA&PI5", "Use SA&PI5 voice", "Používať hlas SA&PI5"},
+    {"H&lasitost zvuků", "Sound vo&lume", "H&lasitosť zvukov"},
+    {"prázdný řádek", "empty line", "prázdny riadok"},
+    {"konec obrazovky", "end of screen", "koniec obrazovky"},
+    {"řádek", "line", "riadok"},
+    {"sloupec", "column", "stĺpec"},
+    {"Kon&ec", "&Exit", "Koni&ec"},
+    {"Ná&pověda", "Hel&p", "&Pomoc"},
+    {"O progr&amu", "&About", "O progr&ame"},
+    {"O programu", "About", "O programe"},
+    {"verze", "version", "verzia"},
+    {"&Hlas", "&Voice", "&Hlas"},
+    {"Zvuky &Taveny", "&Tavena sounds", "Zvuky &Taveny"},
+    {"Nelze povolit hlas. Žádné hlasy nejsou k dispozici.",
+     "Can't allow voice, no voices are available",
+     "Nie je možné povoliť hlas. Žiadne hlasy nie sú k dispozícii."},
+    {"Obrazovka je plná.", "The screen is full.", "Obrazovka je plná."},
+    {"Nelze nalézt soubor", "Can't find the file", "Nie je možné nájsť súbor"},
+    {"Nelze nalézt hlas uvedený v ini souboru:", "Can't find the voice specified in the ini file:",
+     "Nie je možné nájsť hlas, uvedený v ini súbore:"},
+    {"Prosím přepiš", "Please retype", "Prosím prepíš"},
+    {"U&končit program", "E&xit program", "U&končiť program"},
+    {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
+}};
+
+constexpr size_t kBufferBytes = 255; // the resource buffer holds 256 bytes with the terminator
+
+} // namespace
+
+std::string TResourceLocalizer::GetString(int languagebase, int id)
+{
+    if (id < 0 || id >= static_cast<int>(kTable.size()))
+        return {};
+    const Row& row = kTable[static_cast<size_t>(id)];
+    std::string_view text;
+    switch (languagebase) {
+    case kCzechBase: text = row.czech; break;
+    case kEnglishBase: text = row.english; break;
+    case kSlovakBase: text = row.slovak; break;
+    default: return {};
+    }
+    std::string bytes = utf8ToCp1250(text);
+    if (bytes.size() > kBufferBytes)
+        bytes.resize(kBufferBytes);
+    return bytes;
+}
+
+std::vector<LanguageEntry> TResourceLocalizer::GetLanguages()
+{
+    std::vector<LanguageEntry> languages;
+    for (int base = kCzechBase;; base += 1000) {
+        std::string name = GetString(base, 0);
+        if (name.empty())
+            break;
+        languages.push_back({std::move(name), base});
+    }
+    return languages;
+}
+
+} // namespace tavena

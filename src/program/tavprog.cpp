@@ -1,0 +1,9 @@
+#include "program/tavprog.h"
+
+namespace tavena {
+
+void runprogram(TavCommands&)
+{
+}
+
+} // namespace tavena

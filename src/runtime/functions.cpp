@@ -1,0 +1,172 @@
+#include "runtime/functions.h"
+
+#include "runtime/runtimeerror.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace tavena {
+
+std::int64_t truncate(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double kLimit = 9.2e18;
+    if (value >= kLimit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+double RandomGenerator::draw()
+{
+    return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+}
+
+double RandomGenerator::rnd(double x)
+{
+    if (x > 0) {
+        const double r = draw();
+        lastrnd = draw();
+        return r;
+    }
+    if (x == 0)
+        return lastrnd;
+    seedFromClock();
+    return 0;
+}
+
+void RandomGenerator::seed(std::uint64_t value)
+{
+    m_engine.seed(value);
+}
+
+void RandomGenerator::seedFromClock()
+{
+    seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+std::string timestr(const TimeOfDay& time)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d %02d %02d ", time.hour % 100, time.minute % 100, time.second % 100);
+    return buf;
+}
+
+std::string leftstr(const std::string& text, double count)
+{
+    const std::int64_t n = truncate(count);
+    if (n <= 0)
+        return {};
+    return text.substr(0, static_cast<size_t>(std::min<std::int64_t>(n, static_cast<std::int64_t>(text.size()))));
+}
+
+std::string rightstr(const std::string& text, double count)
+{
+    const std::int64_t n = truncate(count);
+    if (n <= 0)
+        return {};
+    if (n >= static_cast<std::int64_t>(text.size()))
+        return text;
+    return text.substr(text.size() - static_cast<size_t>(n));
+}
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Optional blanks, sign, digits, "." and fraction, exponent; the whole text or nothing.
+bool readDecimal(const std::string& s, double& value)
+{
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    const size_t start = i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    while (i < s.size() && isDigit(s[i]))
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        size_t expDigits = 0;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++expDigits;
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != s.size())
+        return false;
+    value = std::strtod(s.c_str() + start, nullptr);
+    return true;
+}
+
+// Optional blanks, sign, then decimal digits or "$" and hex digits, as a 32-bit signed integer.
+bool readInteger(const std::string& s, std::int32_t& value)
+{
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    int base = 10;
+    if (i < s.size() && s[i] == '$') {
+        base = 16;
+        ++i;
+    }
+    if (i == s.size())
+        return false;
+    std::int64_t n = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        int digit;
+        if (isDigit(c))
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return false;
+        n = n * base + digit;
+        if (n > 0xFFFFFFFFLL)
+            return false;
+    }
+    if (base == 10 && n > (negative ? 2147483648LL : 2147483647LL))
+        return false;
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -n : n));
+    return true;
+}
+
+} // namespace
+
+double val(const std::string& text)
+{
+    if (text.find('%') != std::string::npos) {
+        std::string hex = text;
+        for (char& c : hex)
+            if (c == '%')
+                c = '$';
+        std::int32_t n;
+        if (!readInteger(hex, n))
+            throw RuntimeError("'" + text + "' is not a valid hexadecimal number");
+        return n;
+    }
+    double value;
+    return readDecimal(text, value) ? value : 0.0;
+}
+
+} // namespace tavena

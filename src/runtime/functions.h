@@ -1,0 +1,40 @@
+#pragma once
+// The machine's built-in functions that have no screen, key or sound side.
+
+#include "runtime/host.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace tavena {
+
+// The one pseudo-random generator of the machine, with RND's two-draw rule.
+class RandomGenerator {
+public:
+    // x > 0: a fresh draw in [0, 1), and a second draw kept for RND(0).
+    // x = 0: the kept draw. x < 0: reseeds from the clock and returns 0.
+    double rnd(double x);
+    void seed(std::uint64_t value);
+    void seedFromClock();
+
+private:
+    double draw();
+
+    std::mt19937_64 m_engine{0};
+    double lastrnd = 0;
+};
+
+// "hh mm ss " : nine characters, the last a space.
+std::string timestr(const TimeOfDay& time);
+std::string leftstr(const std::string& text, double count);
+std::string rightstr(const std::string& text, double count);
+// Decimal (always with "."), or a 32-bit integer when the text holds "%" (read as "$" hex).
+// Throws RuntimeError for a "%" text that is no such integer.
+double val(const std::string& text);
+
+// Truncation toward zero wherever the machine needs a whole number; out-of-range values
+// and NaN clamp instead of being undefined.
+std::int64_t truncate(double value);
+
+} // namespace tavena

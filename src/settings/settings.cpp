@@ -1,0 +1,47 @@
+#include "settings/settings.h"
+
+namespace tavena {
+
+int loadlanguage(const Profile& profile)
+{
+    return profile.readInteger("environment", "language", 1000);
+}
+
+void savelanguage(Profile& profile, int languagebase)
+{
+    profile.writeInteger("environment", "language", languagebase);
+}
+
+void loadsettings(Profile& profile, GeneralSettings& settings, bool voiceEngineExists)
+{
+    if (!profile.exists()) {
+        settings.voiceallowed = voiceEngineExists;
+        profile.writeBool("voice", "voiceallowed", settings.voiceallowed);
+        return;
+    }
+    settings.voiceallowed = profile.readBool("voice", "voiceallowed", true);
+    settings.soundsenabled = profile.readBool("sounds", "tavenasounds", true);
+    settings.sndvolume = profile.readInteger("sounds", "sndvolume", 0);
+    settings.braillekeys = profile.readBool("keyboard", "braillekeys", false);
+    settings.sapi5 = profile.readBool("Voice", "sapi5", false);
+}
+
+void savesettings(Profile& profile, const GeneralSettings& settings)
+{
+    profile.writeBool("voice", "voiceallowed", settings.voiceallowed);
+    profile.writeBool("sounds", "tavenasounds", settings.soundsenabled);
+    profile.writeInteger("sounds", "sndvolume", settings.sndvolume);
+    profile.writeBool("keyboard", "braillekeys", settings.braillekeys);
+}
+
+void savesapi5(Profile& profile, bool on)
+{
+    profile.writeBool("Voice", "SAPI5", on);
+}
+
+bool loadvoiceallowed(const Profile& profile)
+{
+    return profile.readBool("voice", "voiceallowed", true);
+}
+
+} // namespace tavena
