@@ -23,6 +23,8 @@ std::int64_t truncate(double value)
 
 double RandomGenerator::draw()
 {
+    if (m_source)
+        return m_source();
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
 }
 
@@ -39,14 +41,16 @@ double RandomGenerator::rnd(double x)
     return 0;
 }
 
-void RandomGenerator::seed(std::uint64_t value)
+void RandomGenerator::fixSeed(std::uint64_t value)
 {
+    m_fixedSeed = value;
     m_engine.seed(value);
 }
 
 void RandomGenerator::seedFromClock()
 {
-    seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    m_engine.seed(m_fixedSeed.value_or(
+        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())));
 }
 
 std::string timestr(const TimeOfDay& time)

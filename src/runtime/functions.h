@@ -4,6 +4,8 @@
 #include "runtime/host.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -15,13 +17,19 @@ public:
     // x > 0: a fresh draw in [0, 1), and a second draw kept for RND(0).
     // x = 0: the kept draw. x < 0: reseeds from the clock and returns 0.
     double rnd(double x);
-    void seed(std::uint64_t value);
+    // Reseeds from the clock, or from the fixed seed when one is set.
     void seedFromClock();
+    // Every later reseed uses this value instead of the clock, so a run can be replayed.
+    void fixSeed(std::uint64_t value);
+    // Tests script the draws: each draw calls source instead of the generator.
+    void setSource(std::function<double()> source) { m_source = std::move(source); }
 
 private:
     double draw();
 
     std::mt19937_64 m_engine{0};
+    std::optional<std::uint64_t> m_fixedSeed;
+    std::function<double()> m_source;
     double lastrnd = 0;
 };
 
