@@ -92,6 +92,8 @@ void MainWindow::FormCreate()
     } catch (const std::exception& e) {
         reportError(QString::fromStdString(e.what()));
     }
+
+    loadsoundbank();
 }
 
 void MainWindow::createMenus()
@@ -190,6 +192,7 @@ void MainWindow::saveram()
 void MainWindow::endProcess()
 {
     saveram();
+    releaseSounds();
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -206,6 +209,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (running())
         endProcess();
     saveram();
+    releaseSounds();
     event->accept();
     QCoreApplication::quit();
 }
@@ -239,6 +243,7 @@ void MainWindow::saveGeneralSettings()
 
 void MainWindow::braillekeyboarditemClick()
 {
+    playSignal(braillekeyboarditem->isChecked());
     braillekeys = braillekeyboarditem->isChecked();
     saveGeneralSettings();
 }
@@ -252,6 +257,7 @@ void MainWindow::usesapi5submenuClick()
     } catch (const ProfileWriteError& e) {
         reportError(QString::fromStdString(e.what()));
     }
+    playSignal(usesapi5);
 }
 
 void MainWindow::reportError(const QString& text)

@@ -2,8 +2,9 @@
 // The machine's main window: the 24-line screen, the menus and run control.
 
 #include "app/apphost.h"
+#include "audio/alcontext.h"
+#include "audio/wavelist.h"
 #include "runtime/memory.h"
-#include "runtime/sounddevice.h"
 #include "speech/silentspeaker.h"
 #include "runtime/tavcommands.h"
 #include "settings/profile.h"
@@ -75,11 +76,24 @@ private:
     GeneralSettings generalSettings() const;
     void reportError(const QString& text);
 
+    // --- machine sounds (mainwindow_sound.cpp) ---
+    // Start-up step 12: without a usable "sounds.dat" the program ends with a message.
+    void loadsoundbank();
+    // The menu toggles' signals: 400 then 600 (rising) or 600 then 400, 50 ms each, set 3.
+    void playSignal(bool rising);
+    // Stops and frees the waves, ignoring any error.
+    void releaseSounds();
+    [[noreturn]] void endAtStartup(const QString& message);
+    // --- end machine sounds ---
+
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;
     SilentSpeaker m_speech;
-    SilentSoundDevice m_sounds;
+    // --- machine sounds: the one OpenAL device (shared with speech) and the wave list ---
+    AlContext m_audio;
+    WaveList m_sounds{&m_audio};
+    // --- end machine sounds ---
     TavCommands m_machine;
     std::FILE* datafile = nullptr;
 };
