@@ -1,5 +1,6 @@
 #include "audio/soundbank.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -149,7 +150,8 @@ std::string encodeSoundBank(const std::vector<BankWave>& waves, const std::strin
 std::vector<BankWave> decodeSoundBank(const std::string& bytes, const std::string& path)
 {
     if (bytes.size() < kHeaderSize + kChecksumSize) {
-        if (bytes.compare(0, bytes.size(), kMagic, std::min(bytes.size(), sizeof kMagic)) != 0)
+        const std::size_t start = std::min(bytes.size(), sizeof kMagic);
+        if (bytes.compare(0, start, kMagic, start) != 0)
             fail(path, "it is not a sound bank");
         fail(path, "it is too short, the file is truncated");
     }
