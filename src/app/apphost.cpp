@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,13 +23,17 @@ void AppHost::processEvents()
 void AppHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
-    // The timer's event wakes the blocked loop when the time is up.
+    // The timer's event wakes the blocked loop when the time is up. It may fire a little
+    // before the deadline, so it is armed again for what is left, or the loop would sleep
+    // until some unrelated event.
     QTimer wake;
     wake.setSingleShot(true);
-    if (timeoutMs >= 0)
-        wake.start(timeoutMs);
-    while (!done() && !deadline.hasExpired())
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!done() && !deadline.hasExpired()) {
+        if (timeoutMs >= 0 && !wake.isActive())
+            wake.start(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void AppHost::sleep(int ms)
