@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdio>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
