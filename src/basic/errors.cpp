@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, 12> kTemplates = {
     "NEXT without FOR",
     "FOR without NEXT",
     "RETURN without GOSUB",
-    "line number used twice",
+    "line number used twice ({})",
     "line number outside 1 to 99999",
     "expression too deeply nested",
     "too many GOSUBs without RETURN",

@@ -45,7 +45,7 @@ std::vector<ListingLine> splitListing(std::string_view text, std::string_view so
         }
         if (number < 1 || number > kLastLineNumber)
             throw RuntimeError("Line " + std::string(digits) + ": " + message(ErrorId::LineOutOfRange, {}));
-        lines.push_back({static_cast<int>(number), std::string(line.substr(i))});
+        lines.push_back({static_cast<int>(number), std::string(line.substr(i)), std::string(source)});
     }
     return lines;
 }

@@ -9,7 +9,8 @@ namespace tavena::basic {
 
 struct ListingLine {
     int number;
-    std::string body; // what follows the number
+    std::string body;   // what follows the number
+    std::string source; // the file it comes from, for messages
 };
 
 // Splits a Windows-1250 listing into its numbered lines, in the order written; blank lines

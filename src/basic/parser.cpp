@@ -19,7 +19,9 @@ Program parseProgram(std::vector<ListingLine> lines)
                      [](const ListingLine& a, const ListingLine& b) { return a.number < b.number; });
     for (size_t i = 1; i < lines.size(); ++i)
         if (lines[i].number == lines[i - 1].number)
-            fail(lines[i].number, ErrorId::DuplicateLine);
+            fail(lines[i].number, ErrorId::DuplicateLine,
+                 lines[i].source == lines[i - 1].source ? lines[i].source
+                                                        : lines[i - 1].source + " and " + lines[i].source);
     Program program;
     Parser parser(program);
     for (const ListingLine& line : lines)

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Basic, Errors, ::testing::Values(
     ErrorCase{"1230 NEXT i", "Line 1230: NEXT without FOR"},
     ErrorCase{"10 NEXT\n20 FOR i = 1 TO 2\n30 NEXT", "Line 10: NEXT without FOR"},
     ErrorCase{"10 FOR i = 1 TO 2\n20 PRINT i", "Line 10: FOR without NEXT"},
-    ErrorCase{"10 PRINT 1\n20 END\n10 END", "Line 10: line number used twice"},
+    ErrorCase{"10 PRINT 1\n20 END\n10 END", "Line 10: line number used twice (listing)"},
     ErrorCase{"0 PRINT 1", "Line 0: line number outside 1 to 99999"},
     ErrorCase{"100000 PRINT 1", "Line 100000: line number outside 1 to 99999"},
     ErrorCase{"10 PRINT 1\nPRINT 2", "listing, text line 2: the line does not start with a line number"},
