@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace tavena::test {
@@ -15,6 +16,7 @@ struct WindowFixture {
     {
         if (!settings.empty())
             dir.write("tavena.ini", settings);
+        std::filesystem::copy_file(TAVENA_SOUND_BANK_FILE, dir.file("sounds.dat")); // start-up needs the bank
         window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")));
     }
     QString screenLine(int row) const { return window->printmemo->document()->findBlockByNumber(row).text(); }

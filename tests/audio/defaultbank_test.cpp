@@ -15,7 +15,7 @@ const std::map<std::string, BankWave>& defaultBank()
 {
     static const std::map<std::string, BankWave> bank = [] {
         std::map<std::string, BankWave> byName;
-        for (BankWave& wave : readSoundBank(TAVENA_DEFAULT_BANK))
+        for (BankWave& wave : readSoundBank(TAVENA_SOUND_BANK_FILE))
             byName[wave.name] = std::move(wave);
         return byName;
     }();

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <numbers>
 #include <thread>
+#include <unistd.h>
 
 namespace tavena {
 namespace {
@@ -60,13 +61,24 @@ public:
 // at the wave writer, mono 16-bit, before any test opens a device.
 const std::string& recordingFile()
 {
-    static TempDir dir;
+    struct Place {
+        std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("tavena-recording-" + std::to_string(getpid()));
+        Place() { std::filesystem::create_directories(dir); }
+        ~Place()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    };
+    static const Place place;
     static const std::string file = [] {
-        const std::string out = dir.file("recording.wav");
-        std::ofstream(dir.file("alsoft.conf")) << "[general]\nchannels = mono\nsample-type = int16\nfrequency = "
-                                               << kDeviceRate << "\nperiod_size = 256\n[wave]\nfile = " << out << "\n";
+        const std::string out = (place.dir / "recording.wav").string();
+        const std::string conf = (place.dir / "alsoft.conf").string();
+        std::ofstream(conf) << "[general]\nchannels = mono\nsample-type = int16\nfrequency = " << kDeviceRate
+                            << "\nperiod_size = 256\n[wave]\nfile = " << out << "\n";
         setenv("ALSOFT_DRIVERS", "wave", 1);
-        setenv("ALSOFT_CONF", dir.file("alsoft.conf").c_str(), 1);
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
         return out;
     }();
     return file;
