@@ -77,7 +77,7 @@ private:
     void reportError(const QString& text);
 
     // --- machine sounds (mainwindow_sound.cpp) ---
-    // Start-up step 12: without a usable "sounds.dat" the program ends with a message.
+    // At start-up: without a usable "sounds.dat" the program ends with a message.
     void loadsoundbank();
     // The menu toggles' signals: 400 then 600 (rising) or 600 then 400, 50 ms each, set 3.
     void playSignal(bool rising);
@@ -89,9 +89,10 @@ private:
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;
-    SilentSpeaker m_speech;
-    // --- machine sounds: the one OpenAL device (shared with speech) and the wave list ---
+    // The one OpenAL device and context, for the machine sounds and speech; before both.
     AlContext m_audio;
+    SilentSpeaker m_speech;
+    // --- machine sounds: the wave list from "sounds.dat" ---
     WaveList m_sounds{&m_audio};
     // --- end machine sounds ---
     TavCommands m_machine;
