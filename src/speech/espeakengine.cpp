@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 namespace tavena {
 namespace {
@@ -200,28 +201,30 @@ void EspeakCentral::drained(std::uint64_t generation, std::uint64_t number)
 
 EspeakEnum::EspeakEnum(EspeakLibrary& library, const AlContext& audio) : m_library(library), m_audio(audio)
 {
-    std::vector<EspeakVoice> voices = library.voices();
-    const auto rank = [](const EspeakVoice& voice) { return voice.language == "sk" ? 0 : voice.language == "cs" ? 1 : 2; };
-    std::stable_sort(voices.begin(), voices.end(), [&rank](const EspeakVoice& a, const EspeakVoice& b) {
-        if (rank(a) != rank(b))
-            return rank(a) < rank(b);
-        const std::string la = lowered(a.name), lb = lowered(b.name);
-        return la != lb ? la < lb : a.identifier < b.identifier;
-    });
+    struct Entry {
+        int rank;
+        std::string name;
+        std::string identifier;
+    };
+    std::vector<Entry> entries;
     std::map<std::string, int> uses;
-    for (const EspeakVoice& voice : voices) {
-        std::string name = voice.name;
+    for (const EspeakVoice& voice : library.voices()) {
+        std::string name = utf8ToCp1250(voice.name);
         name.erase(name.find_last_not_of(' ') + 1);
         ++uses[lowered(name)];
+        entries.push_back({voice.language == "sk" ? 0 : voice.language == "cs" ? 1 : 2, name, voice.identifier});
     }
-    for (const EspeakVoice& voice : voices) {
-        std::string name = voice.name;
-        name.erase(name.find_last_not_of(' ') + 1);
+    for (Entry& entry : entries) {
         // Names are stored in the settings and matched without letter case, so they must differ.
-        if (uses[lowered(name)] > 1)
-            name += " (" + voice.identifier + ")";
-        m_modes.push_back({utf8ToCp1250(name), voice.identifier});
+        if (uses[lowered(entry.name)] > 1)
+            entry.name += " (" + entry.identifier + ")";
     }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const std::string la = lowered(a.name), lb = lowered(b.name);
+        return std::tie(a.rank, la, a.identifier) < std::tie(b.rank, lb, b.identifier);
+    });
+    for (const Entry& entry : entries)
+        m_modes.push_back({entry.name, entry.identifier});
 }
 
 std::unique_ptr<TtsCentral> EspeakEnum::Select(const VoiceMode& mode)

@@ -93,8 +93,10 @@ void EspeakLibrary::synthesize(const std::string& utf8, const std::string& voice
     check(espeak_ng_SetParameter(espeakPITCH, parameters.pitch, 0), "pitch");
     check(espeak_ng_SetParameter(espeakVOLUME, parameters.volume, 0), "volume");
     SynthesisCall call{&sink};
-    check(espeak_ng_Synthesize(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &call),
-          "synthesis");
+    const espeak_ng_STATUS status =
+        espeak_ng_Synthesize(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &call);
+    if (!(call.stopped && status == ENS_SPEECH_STOPPED))
+        check(status, "synthesis");
 }
 
 } // namespace tavena
