@@ -4,6 +4,7 @@
 #include "speech/mockengine.h"
 #include "speech/scriptedhost.h"
 #include "settings/profile.h"
+#include "tempdir.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,13 +17,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 namespace tavena::test {
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
 constexpr int kEnglish = 2000;
@@ -38,7 +36,6 @@ protected:
     {
         speech.initspeech();
     }
-    ~VoiceDialogTest() override { fs::remove(path); }
 
     // The dialog as program entry makes it, with the first voice selected as before a run.
     VoiceDialog& open()
@@ -61,8 +58,8 @@ protected:
         return result;
     }
 
-    const std::string path = (fs::temp_directory_path() / ("voicedialog_" + std::to_string(::getpid()) + ".ini")).string();
-    Profile profile{path};
+    TempDir dir;
+    Profile profile{dir.file("tavena.ini")};
     ScriptedHost host;
     bool voiceallowed = false;
     bool usesapi5 = false;
@@ -79,7 +76,7 @@ protected:
 
 TEST_F(VoiceDialogTest, CreationReadsVoiceAllowedFillsTheListAndSetsTheControls)
 {
-    std::ofstream(path) << "[voice]\nvoiceallowed=1\n";
+    dir.write("tavena.ini", "[voice]\nvoiceallowed=1\n");
     VoiceDialog made(speech, profile, voiceallowed, languagebase);
 
     EXPECT_TRUE(voiceallowed);
@@ -105,7 +102,7 @@ TEST_F(VoiceDialogTest, CreationReadsVoiceAllowedFillsTheListAndSetsTheControls)
 
 TEST_F(VoiceDialogTest, VoiceNotAllowedLeavesTheListEmpty)
 {
-    std::ofstream(path) << "[voice]\nvoiceallowed=0\n";
+    dir.write("tavena.ini", "[voice]\nvoiceallowed=0\n");
     VoiceDialog made(speech, profile, voiceallowed, languagebase);
     EXPECT_FALSE(voiceallowed);
     EXPECT_EQ(made.voicelist->count(), 0);
@@ -185,12 +182,3 @@ TEST_F(VoiceDialogTest, ButtonsCloseWithTheirResultsAndClearTheAnnouncedState)
 
 } // namespace
 } // namespace tavena::test
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -4,17 +4,14 @@
 #include "speech/scriptedhost.h"
 #include "speech/speechservice.h"
 #include "speech/voicesettings.h"
+#include "tempdir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 namespace tavena::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 class VoiceSettingsTest : public ::testing::Test {
 protected:
@@ -24,17 +21,15 @@ protected:
         engines->names = {"Slovak", "Czech", "\xC8" "esk\xFD hlas"};
         speech.fillvoicelist();
     }
-    ~VoiceSettingsTest() override { fs::remove(path); }
-
-    void writeFile(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    void writeFile(const std::string& text) { dir.write("tavena.ini", text); }
     void load()
     {
         loadvoicesettings(profile, speech, voiceallowed, 2000,
                           {[this](const std::string& text) { messages.push_back(text); }, [this] { ++endings; }});
     }
 
-    const std::string path = (fs::temp_directory_path() / ("voicesettings_" + std::to_string(::getpid()) + ".ini")).string();
-    Profile profile{path};
+    TempDir dir;
+    Profile profile{dir.file("tavena.ini")};
     ScriptedHost host;
     bool voiceallowed = true;
     bool usesapi5 = false;
