@@ -5,7 +5,8 @@
 #include "audio/alcontext.h"
 #include "audio/wavelist.h"
 #include "runtime/memory.h"
-#include "speech/silentspeaker.h"
+#include "speech/speechservice.h"
+#include "speech/voicesettings.h"
 #include "runtime/tavcommands.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
@@ -21,6 +22,7 @@ class QPlainTextEdit;
 namespace tavena {
 
 class DataEntryDialog;
+class VoiceDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -56,11 +58,23 @@ public:
     bool usesapi5 = false;
     bool braillekeys = false;
 
+    // --- speech (mainwindow_speech.cpp) ---
+    void setVoiceDialog(VoiceDialog* dialog) { m_voiceDialog = dialog; }
+    SpeechService& speech() { return m_speech; }
+    const Profile& profile() const { return m_profile; }
+    // For the sounds dialog when the voice is switched on.
+    void fillvoicelist();
+    void selectengine();
+    void loadvoicesettings();
+    void savevoicesettings();
+    // --- end speech ---
+
 public slots:
     void StartsubmenuClick();
     void exitsubmenuClick();
     void braillekeyboarditemClick();
     void usesapi5submenuClick();
+    void VoicesubmenuClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +89,13 @@ private:
     void saveGeneralSettings();
     GeneralSettings generalSettings() const;
     void reportError(const QString& text);
+    // --- speech (mainwindow_speech.cpp) ---
+    static SpeechService::EnumFactory speechEngines(const AlContext& audio);
+    static SpeechService::DesktopFactory desktopVoice();
+    void initspeech();
+    void prepareSpeech();
+    MissingVoiceHandler missingVoice();
+    // --- end speech ---
 
     // --- machine sounds (mainwindow_sound.cpp) ---
     // At start-up: without a usable "sounds.dat" the program ends with a message.
@@ -89,9 +110,11 @@ private:
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;
-    // The one OpenAL device and context, for the machine sounds and speech; before both.
+    // --- speech: the one audio output, made before the speech service that plays on it ---
     AlContext m_audio;
-    SilentSpeaker m_speech;
+    SpeechService m_speech;
+    VoiceDialog* m_voiceDialog = nullptr;
+    // --- end speech ---
     // --- machine sounds: the wave list from "sounds.dat" ---
     WaveList m_sounds{&m_audio};
     // --- end machine sounds ---

@@ -21,8 +21,6 @@ constexpr const char* kSoundBank = "sounds.dat";
 
 void MainWindow::loadsoundbank()
 {
-    if (!m_audio.available())
-        std::fprintf(stderr, "tavena: %s; the machine sounds are silent\n", m_audio.failure().c_str());
     std::error_code error;
     if (!std::filesystem::exists(kSoundBank, error))
         endAtStartup(uiText(languagebase, sid::CannotFindFile) + " " + kSoundBank);
