@@ -1,7 +1,10 @@
 // Program entry: the main window first (its creation does the start-up), then the dialogs.
 
 #include "app/mainwindow.h"
+#include "dialogs/aboutbox.h"
 #include "dialogs/dataentrydialog.h"
+#include "dialogs/environmentdialog.h"
+#include "dialogs/soundsdialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,10 +24,18 @@ QString settingsPath()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    app.setWindowIcon(tavena::programIcon());
     tavena::MainWindow mainWindow(settingsPath());
     tavena::DataEntryDialog dataEntry(mainWindow.languagebase, [&mainWindow] { mainWindow.endProcess(); },
                                       &mainWindow);
     mainWindow.setDataEntryDialog(&dataEntry);
+    // Each dialog takes its captions in the language current when it is created, in this order.
+    tavena::EnvironmentDialog environment(mainWindow.profile(), mainWindow.languagebase, &mainWindow);
+    // (the voice dialog is created here)
+    tavena::SoundsDialog sounds(mainWindow.languagebase, mainWindow.machine(), &mainWindow);
+    // (the virtual screen window is created here)
+    tavena::AboutBox about(mainWindow.languagebase, &mainWindow);
+    mainWindow.setSettingsDialogs(&environment, &sounds, &about);
     mainWindow.show();
     return app.exec();
 }

@@ -74,7 +74,7 @@ void MainWindow::FormCreate()
 
     GeneralSettings settings;
     try {
-        loadsettings(m_profile, settings, false);
+        loadsettings(m_profile, settings, voiceEngineExists());
     } catch (const ProfileWriteError& e) {
         reportError(QString::fromStdString(e.what()));
     }
