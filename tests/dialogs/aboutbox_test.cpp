@@ -39,7 +39,7 @@ TEST(AboutBox, HasTheProgramIconAndClosesWithEnter)
     EXPECT_FALSE(programIcon().isNull());
     AboutBox about(2000);
     EXPECT_FALSE(about.ProgramIcon->pixmap().isNull());
-    test::whenModalActive([&](QDialog* dialog) {
+    const test::OnModal onModal([&](QDialog* dialog) {
         EXPECT_EQ(dialog, &about);
         QTest::keyClick(about.focusWidget(), Qt::Key_Return);
     });

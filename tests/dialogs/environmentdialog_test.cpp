@@ -112,7 +112,7 @@ TEST_F(EnvironmentDialogTest, KeyboardReachesEveryControl)
     d.setItemIndex(1);
     QStringList focusOrder;
     bool altLanguageFocusesTheSelection = false;
-    test::whenModalActive([&](QDialog*) {
+    const test::OnModal onModal([&](QDialog*) {
         d.okbitbtn->setFocus();
         QTest::keyClick(&d, Qt::Key_L, Qt::AltModifier);
         altLanguageFocusesTheSelection = d.focusWidget() == d.languageitems[1];
@@ -134,7 +134,7 @@ TEST_F(EnvironmentDialogTest, EnterConfirms)
 {
     EnvironmentDialog& d = create(2000);
     d.setItemIndex(1);
-    test::whenModalActive([&](QDialog*) {
+    const test::OnModal onModal([&](QDialog*) {
         d.focusLanguages();
         QTest::keyClick(d.focusWidget(), Qt::Key_Return);
     });

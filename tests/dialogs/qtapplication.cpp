@@ -1,7 +1,7 @@
 #include "dialogs/qtapplication.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,30 +27,37 @@ private:
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-constexpr int kPatienceMs = 5000;
+constexpr qint64 kPatienceMs = 5000;
 
 } // namespace
 
-void whenModalActive(std::function<void(QDialog* dialog)> action)
+OnModal::OnModal(std::function<void(QDialog* dialog)> action)
+    : m_action(std::move(action))
+    , m_timer(new QTimer)
+    , m_startedMs(QDateTime::currentMSecsSinceEpoch())
 {
-    auto* poll = new QTimer(qApp);
-    QElapsedTimer started;
-    started.start();
-    QObject::connect(poll, &QTimer::timeout, qApp, [=] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isActiveWindow()) {
-            poll->stop();
-            poll->deleteLater();
-            action(dialog);
-        } else if (started.elapsed() > kPatienceMs) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << "no modal dialog became the active window";
-            if (dialog)
-                dialog->reject();
-        }
-    });
-    poll->start(5);
+    QObject::connect(m_timer, &QTimer::timeout, [this] { poll(); });
+    m_timer->start(5);
+}
+
+OnModal::~OnModal()
+{
+    delete m_timer;
+    if (!m_acted)
+        ADD_FAILURE() << "no modal dialog became the active window";
+}
+
+void OnModal::poll()
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog && dialog->isActiveWindow()) {
+        m_timer->stop();
+        m_acted = true;
+        m_action(dialog);
+    } else if (dialog && QDateTime::currentMSecsSinceEpoch() - m_startedMs > kPatienceMs) {
+        m_timer->stop();
+        dialog->reject();
+    }
 }
 
 } // namespace tavena::test

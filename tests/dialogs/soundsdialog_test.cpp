@@ -34,7 +34,7 @@ protected:
     // Runs action inside the dialog's modal loop, then cancels the dialog.
     void whileOpen(const std::function<void()>& action)
     {
-        test::whenModalActive([&](QDialog*) {
+        const test::OnModal onModal([&](QDialog*) {
             action();
             dialog.reject();
         });
