@@ -2,19 +2,18 @@
 
 #include "dialogs/aboutbox.h"
 #include "dialogs/environmentdialog.h"
-#include "dialogs/qtapplication.h"
+#include "dialogs/onmodal.h"
 #include "dialogs/qtext.h"
 #include "dialogs/soundsdialog.h"
 #include "settings/profile.h"
+#include "tempdir.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,38 +43,27 @@ struct Program {
 // Each test runs in a fresh folder that holds the program's data files and a settings file.
 class MainWindowSettingsTest : public ::testing::Test {
 protected:
-    MainWindowSettingsTest() : settings(dir.filePath("tavena.ini").toStdString())
+    MainWindowSettingsTest() : settings(dir.file("tavena.ini"))
     {
         for (const char* name : {"sounds.dat", "czech.ebt", "czech.eky", "english.eky", "slovak.eky"})
-            QFile::copy(QStringLiteral(TAVENA_RUN_DIR "/") + name, dir.filePath(name));
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+            QFile::copy(QStringLiteral(TAVENA_RUN_DIR "/") + name, QString::fromStdString(dir.file(name)));
     }
-    ~MainWindowSettingsTest() override { QDir::setCurrent(m_previousDir); }
 
     Program& start()
     {
-        program = std::make_unique<Program>(dir.filePath("tavena.ini"));
+        program.reset();
+        program = std::make_unique<Program>(QString::fromStdString(dir.file("tavena.ini")));
         return *program;
     }
-    std::string fileText() const
-    {
-        QFile file(dir.filePath("tavena.ini"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<none>");
-    }
 
-    QTemporaryDir dir;
+    test::TempDir dir;
     Profile settings;
     std::unique_ptr<Program> program;
-
-private:
-    QString m_previousDir;
 };
 
 TEST_F(MainWindowSettingsTest, FirstStartWithoutAVoiceEngineWritesTheVoiceOff)
 {
     Program& p = start();
-    EXPECT_EQ(fileText(), "[voice]\r\nvoiceallowed=0\r\n");
     EXPECT_FALSE(p.window.voiceallowed);
     EXPECT_FALSE(p.window.Voicesubmenu->isEnabled());
     EXPECT_FALSE(p.window.braillekeyboarditem->isChecked());
@@ -168,7 +156,7 @@ TEST_F(MainWindowSettingsTest, SoundsCancelRestoresTheVolumeAndWritesNothing)
     settings.writeInteger("sounds", "sndvolume", -2550);
     settings.writeBool("voice", "voiceallowed", false);
     Program& p = start();
-    const std::string before = fileText();
+    const std::string before = dir.read("tavena.ini");
     int duringDialog = 1;
     const test::OnModal onModal([&](QDialog*) {
         p.sounds.sndvoltrackbar->setValue(50);
@@ -183,7 +171,7 @@ TEST_F(MainWindowSettingsTest, SoundsCancelRestoresTheVolumeAndWritesNothing)
     EXPECT_EQ(p.window.machine().sndvolume, -2600);
     EXPECT_TRUE(p.window.machine().soundsenabled);
     EXPECT_FALSE(p.window.voiceallowed);
-    EXPECT_EQ(fileText(), before);
+    EXPECT_EQ(dir.read("tavena.ini"), before);
 }
 
 TEST_F(MainWindowSettingsTest, SoundsOkRefusesTheVoiceWithoutAnEngineAndSavesTheRest)

@@ -1,6 +1,6 @@
 #include "dialogs/aboutbox.h"
 
-#include "dialogs/qtapplication.h"
+#include "dialogs/onmodal.h"
 
 #include <QLabel>
 #include <QPushButton>

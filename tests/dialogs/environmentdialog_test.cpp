@@ -1,6 +1,6 @@
 #include "dialogs/environmentdialog.h"
 
-#include "dialogs/qtapplication.h"
+#include "dialogs/onmodal.h"
 #include "settings/profile.h"
 
 #include <QGroupBox>

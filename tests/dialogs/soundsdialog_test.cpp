@@ -1,6 +1,6 @@
 #include "dialogs/soundsdialog.h"
 
-#include "dialogs/qtapplication.h"
+#include "dialogs/onmodal.h"
 #include "fakes/fakehost.h"
 #include "fakes/fakesounds.h"
 #include "fakes/fakespeech.h"

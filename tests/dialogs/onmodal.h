@@ -1,6 +1,5 @@
 #pragma once
-// Window tests: one QApplication for the test program, and a way to act inside a modal
-// dialog's own event loop.
+// Window tests: acting inside a modal dialog's own event loop.
 
 #include <QDialog>
 #include <functional>

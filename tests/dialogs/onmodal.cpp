@@ -1,31 +1,12 @@
-#include "dialogs/qtapplication.h"
+#include "dialogs/onmodal.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace tavena::test {
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "tavena-tests";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 constexpr qint64 kPatienceMs = 5000;
 
