@@ -71,6 +71,15 @@ TEST_F(MainWindowSettingsTest, FirstStartWithoutAVoiceEngineWritesTheVoiceOff)
     EXPECT_EQ(p.window.machine().sndvolume, 0);
 }
 
+TEST_F(MainWindowSettingsTest, TheVoiceItemIsEnabledAfterEveryRunEvenWithTheVoiceOff)
+{
+    Program& p = start();
+    ASSERT_FALSE(p.window.Voicesubmenu->isEnabled());
+    p.window.StartsubmenuClick();
+    EXPECT_FALSE(p.window.voiceallowed);
+    EXPECT_TRUE(p.window.Voicesubmenu->isEnabled());
+}
+
 TEST_F(MainWindowSettingsTest, EnvironmentOkSavesTheNewLanguageAndSaysSoInIt)
 {
     settings.writeInteger("environment", "language", 2000);
