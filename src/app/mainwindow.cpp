@@ -78,7 +78,7 @@ void MainWindow::FormCreate()
 
     GeneralSettings settings;
     try {
-        loadsettings(m_profile, settings, m_speech.ttsenum != nullptr);
+        loadsettings(m_profile, settings, voiceEngineExists());
     } catch (const ProfileWriteError& e) {
         reportError(QString::fromStdString(e.what()));
     }

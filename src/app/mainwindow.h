@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -23,6 +24,9 @@ namespace tavena {
 
 class DataEntryDialog;
 class VoiceDialog;
+class EnvironmentDialog;
+class SoundsDialog;
+class AboutBox;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -108,6 +112,30 @@ private:
     SilentSoundDevice m_sounds;
     TavCommands m_machine;
     std::FILE* datafile = nullptr;
+
+    // ---- settings dialogs: environment, sounds, about (mainwindow_settings.cpp) ----
+public:
+    void setSettingsDialogs(EnvironmentDialog* environment, SoundsDialog* sounds, AboutBox* about);
+    Profile& profile() { return m_profile; }
+    // When set, messages go here instead of the standard message box (tests).
+    std::function<void(const QString& text)> messageBoxHook;
+    // Whether an engine with selectable voices exists (the first start and the sounds dialog ask).
+    bool voiceEngineExists() const;
+
+public slots:
+    void soundssubmenuClick();
+    void environmentsubmenuClick();
+    void aboutsubmenuClick();
+
+private:
+    void showMessage(const QString& text);
+    // The voice was newly allowed: fill the voice list, select its engine, save the voice settings.
+    void switchVoiceOn();
+
+    EnvironmentDialog* m_environmentDialog = nullptr;
+    SoundsDialog* m_soundsDialog = nullptr;
+    AboutBox* m_aboutBox = nullptr;
+    // ---- end of settings dialogs ----
 };
 
 } // namespace tavena
