@@ -8,6 +8,7 @@
 #include "dialogs/soundsdialog.h"
 
 #include <QApplication>
+#include <clocale>
 #include <QFileInfo>
 
 namespace {
@@ -25,6 +26,8 @@ QString settingsPath()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt takes the user's locale for C's number formatting too; the machine formats numbers itself.
+    std::setlocale(LC_NUMERIC, "C");
     app.setWindowIcon(tavena::programIcon());
     tavena::MainWindow mainWindow(settingsPath());
     tavena::DataEntryDialog dataEntry(mainWindow.languagebase, [&mainWindow] { mainWindow.endProcess(); },

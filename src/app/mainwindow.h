@@ -31,8 +31,10 @@ class AboutBox;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // settingsPath: the settings file beside the executable.
-    explicit MainWindow(const QString& settingsPath, QWidget* parent = nullptr);
+    // settingsPath: the settings file beside the executable. engines makes the enumerator of the
+    // selectable-voice engine; without one the embedded eSpeak NG is used (tests pass others).
+    explicit MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void setDataEntryDialog(DataEntryDialog* dialog);

@@ -21,10 +21,11 @@
 namespace tavena {
 namespace {
 
-// The windows as program entry creates them, around one settings file.
+// The windows as program entry creates them, around one settings file, on a system without
+// a selectable-voice engine.
 struct Program {
     explicit Program(const QString& settingsPath)
-        : window(settingsPath)
+        : window(settingsPath, [] { return std::unique_ptr<TtsEnum>(); })
         , environment(window.profile(), window.languagebase, &window)
         , sounds(window.languagebase, window.machine(), &window)
         , about(window.languagebase, &window)
