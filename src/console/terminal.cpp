@@ -39,6 +39,8 @@ Terminal::Terminal()
         g_haveSaved = true;
         for (int sig : {SIGINT, SIGTERM, SIGQUIT, SIGHUP})
             std::signal(sig, restoreAndDie);
+        // Keys pressed while the program runs go to it, unechoed; only INPUT reads lines.
+        setRaw(true);
     }
 }
 
@@ -93,6 +95,7 @@ std::optional<std::string> Terminal::readLine()
             return std::nullopt;
         end = m_buffer.size();
     }
+    setRaw(true);
     std::string line = m_buffer.substr(0, end);
     m_buffer.erase(0, std::min(end + 1, m_buffer.size()));
     if (!line.empty() && line.back() == '\r')
@@ -102,13 +105,8 @@ std::optional<std::string> Terminal::readLine()
 
 std::string Terminal::readKey(int timeoutMs)
 {
-    if (m_buffer.empty()) {
-        if (m_interactive)
-            setRaw(true);
+    if (m_buffer.empty())
         fill(timeoutMs);
-        if (m_interactive)
-            setRaw(false);
-    }
     if (m_buffer.empty())
         return {};
     // A character typed as several bytes arrives whole.

@@ -1,7 +1,7 @@
 #pragma once
 // Standard input as the console player reads it: whole lines for INPUT, single keys without
-// waiting for INKEY$ and during sounds. On a terminal, keys are read raw (no Enter, no echo)
-// only while a key is awaited; a signal that ends the program puts the terminal back.
+// waiting for INKEY$ and during sounds. A terminal is raw (no Enter, no echo) except while
+// INPUT reads a line; the end of the program, or a signal that ends it, puts it back.
 
 #include <optional>
 #include <string>
