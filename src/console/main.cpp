@@ -12,7 +12,7 @@
 #include "program/tavprog.h"
 #include "runtime/memory.h"
 #include "runtime/runtimeerror.h"
-#include "runtime/speechoutput.h"
+#include "speech/silentspeaker.h"
 #include "runtime/tavcommands.h"
 
 #include <cstdio>
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     ConsoleOutput out;
     ConsoleHost host(terminal);
     host.fixedHour = options.hour;
-    SilentSpeech speech;
+    SilentSpeaker speech;
     std::unique_ptr<TextSounds> textSounds;
     std::unique_ptr<SoundDevice> silent;
     if (options.soundsAsText)

@@ -1,13 +1,13 @@
 // CPU time the machine spends while a program waits inside the real Qt host: 10 s in INPUT
 // (the data-entry dialog open) and 10 s in one long SOUND. Both should block in the event loop.
-//   QT_QPA_PLATFORM=offscreen build/bench/waitcpu_bench [seconds]
+//   QT_QPA_PLATFORM=offscreen build-bench/bench/bench_waitcpu [seconds]
 
 #include "app/apphost.h"
 #include "basic/interpreter.h"
 #include "basic/parser.h"
 #include "dialogs/dataentrydialog.h"
 #include "runtime/sounddevice.h"
-#include "runtime/speechoutput.h"
+#include "speech/silentspeaker.h"
 #include "runtime/tavcommands.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     const int languagebase = 2000;
     DataEntryDialog dialog(languagebase, [] { std::exit(0); });
     host.setDataEntryDialog(&dialog);
-    SilentSpeech speech;
+    SilentSpeaker speech;
     SilentSoundDevice sounds;
     TavCommands machine(host, speech, sounds, languagebase);
 

@@ -1,14 +1,14 @@
 // Interpreter throughput: microseconds per loop iteration of three small listings.
 // Build optimised to get figures that mean something:
-//   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
-//   cmake --build build-release --target interpreter_bench && build-release/bench/interpreter_bench
+//   scripts/bench, or: cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVENA_BENCH=ON
+//   cmake --build build-release --target bench_interpreter && build-release/bench/bench_interpreter
 
 #include "basic/interpreter.h"
 #include "basic/parser.h"
 #include "nullhost.h"
 #include "runtime/runtimeerror.h"
 #include "runtime/sounddevice.h"
-#include "runtime/speechoutput.h"
+#include "speech/silentspeaker.h"
 #include "runtime/tavcommands.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ const Listing kListings[] = {
 double microsecondsPerIteration(const Listing& listing)
 {
     bench::NullHost host;
-    SilentSpeech speech;
+    SilentSpeaker speech;
     SilentSoundDevice sounds;
     const int languagebase = 2000;
     TavCommands machine(host, speech, sounds, languagebase);
