@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QTime>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -23,15 +22,14 @@ void AppHost::processEvents()
 void AppHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
-    // The timer's event wakes the blocked loop when the time is up. It may fire a little
-    // before the deadline, so it is armed again for what is left, or the loop would sleep
-    // until some unrelated event.
+    // The timer's event wakes the blocked loop when the time is up. A precise timer: a coarse
+    // one may fire before the deadline, and the loop would then block until some other event.
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     while (!done() && !deadline.hasExpired()) {
         if (timeoutMs >= 0 && !wake.isActive())
-            wake.start(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+            wake.start(static_cast<int>(deadline.remainingTime()));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
