@@ -110,6 +110,41 @@ TEST_F(StartOfRun, HelpInventoryAndWrongCommandReturnToTheInputBlock)
     EXPECT_THAT(eventsFrom("entry ?"), ElementsAreArray(expected));
 }
 
+struct SceneCase {
+    const char* name;
+    const char* start;
+    std::vector<std::int32_t> codes;
+};
+
+class CommonCommands : public StoryFixture, public ::testing::WithParamInterface<SceneCase> {};
+
+// "?", "i" and a wrong command push the scene's codes and come back to its input block, not
+// to its description.
+TEST_P(CommonCommands, ReturnToTheSceneInputBlock)
+{
+    type({"?", "i", "nič"});
+    EXPECT_EQ(playFrom(GetParam().start), Ending::NeedsEntry);
+    EXPECT_EQ(codes(), GetParam().codes);
+    ASSERT_FALSE(spoken().empty());
+    EXPECT_EQ(timesSaid(spoken().front()), 1);
+    EXPECT_EQ(lastSaid(), kWrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, CommonCommands,
+    ::testing::Values(SceneCase{"Home", "GOTO 60", {100090, 200090, 300090}},
+                      SceneCase{"Kiosk", "GOTO 330", {100350, 200350, 300350}},
+                      SceneCase{"Shop", "GOTO 360", {200400, 300400, 400400}},
+                      SceneCase{"TicketMachine", "GOTO 410", {200450, 300450, 400450}},
+                      SceneCase{"Square", "GOTO 500", {100520, 200520, 300520}},
+                      SceneCase{"CrowdedChurch", "GOTO 570", {100590, 200590, 300590}},
+                      SceneCase{"EmptyChurch", "GOTO 630", {100670, 200670, 300670}},
+                      SceneCase{"Stadium", "GOTO 680", {100710, 200710, 300710}},
+                      SceneCase{"Guard", "GOTO 720", {100730, 200730, 300730}},
+                      SceneCase{"Barber", "GOTO 740", {100780, 200780, 300780}},
+                      SceneCase{"Street", "GOTO 830", {100850, 200850, 300850}}),
+    caseName<SceneCase>);
+
 struct InventoryCase {
     const char* name;
     const char* start;
