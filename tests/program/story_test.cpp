@@ -64,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Hours, Greeting,
                          ::testing::Values(GreetingCase{0, "dobrý večer;"}, GreetingCase{2, "dobrý večer;"},
                                            GreetingCase{3, "dobré ráno;"}, GreetingCase{8, "dobré ráno;"},
                                            GreetingCase{9, "dobrý ďeň;"}, GreetingCase{17, "dobrý ďeň;"},
-                                           GreetingCase{18, "dobrý večer;"}, GreetingCase{23, "dobrý večer;"}));
+                                           GreetingCase{18, "dobrý večer;"}, GreetingCase{23, "dobrý večer;"}),
+                         [](const ::testing::TestParamInfo<GreetingCase>& hour) {
+                             return "Hour" + std::to_string(hour.param.hour);
+                         });
 
 struct EntryCase {
     const char* name;

@@ -247,9 +247,10 @@ TEST_P(PurchaseOrder, AllFourFitTheMoney)
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, PurchaseOrder, ::testing::Range(0, 24), [](const auto& param) {
+    const std::array<const char*, 4> names = {"Cigarettes", "Cognac", "Dagger", "Tickets"};
     std::string name;
     for (int item : purchaseOrder(param.param))
-        name += std::to_string(item);
+        name += names[item];
     return name;
 });
 
