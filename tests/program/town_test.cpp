@@ -246,13 +246,16 @@ TEST_P(PurchaseOrder, AllFourFitTheMoney)
     EXPECT_FALSE(said(kWrong));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, PurchaseOrder, ::testing::Range(0, 24), [](const auto& param) {
+std::string orderName(const ::testing::TestParamInfo<int>& order)
+{
     const std::array<const char*, 4> names = {"Cigarettes", "Cognac", "Dagger", "Tickets"};
     std::string name;
-    for (int item : purchaseOrder(param.param))
+    for (int item : purchaseOrder(order.param))
         name += names[item];
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PurchaseOrder, ::testing::Range(0, 24), orderName);
 
 struct ShopCase {
     const char* name;
