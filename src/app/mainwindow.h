@@ -4,7 +4,7 @@
 #include "app/apphost.h"
 #include "runtime/memory.h"
 #include "runtime/sounddevice.h"
-#include "runtime/speechoutput.h"
+#include "speech/silentspeaker.h"
 #include "runtime/tavcommands.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
@@ -78,7 +78,7 @@ private:
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;
-    SilentSpeech m_speech;
+    SilentSpeaker m_speech;
     SilentSoundDevice m_sounds;
     TavCommands m_machine;
     std::FILE* datafile = nullptr;

@@ -19,12 +19,4 @@ public:
     virtual void applyPitch(long long pitch) = 0;
 };
 
-// Speaks nothing, at once.
-class SilentSpeech : public SpeechOutput {
-public:
-    void speak(const std::string&) override {}
-    bool ready() const override { return false; }
-    void applyPitch(long long) override {}
-};
-
 } // namespace tavena
