@@ -66,6 +66,8 @@ struct DaggerCase {
     bool lost;
 };
 
+void PrintTo(const DaggerCase& c, std::ostream* os) { *os << c.name; }
+
 class DaggerRules : public VillaFixture, public ::testing::WithParamInterface<DaggerCase> {};
 
 TEST_P(DaggerRules, InTheYard)
@@ -105,6 +107,8 @@ struct FightCase {
     std::vector<std::string> said;
     bool lost;
 };
+
+void PrintTo(const FightCase& c, std::ostream* os) { *os << c.name; }
 
 class Fights : public VillaFixture, public ::testing::WithParamInterface<FightCase> {};
 

@@ -73,7 +73,8 @@ TEST_P(WayThrough, WinsFromTheGreeting)
     const Placement p{std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam())};
     for (const std::string& entry : kToTheVilla)
         type({entry});
-    for (const std::string& entry : villaRoute(p))
+    const std::vector<std::string> route = villaRoute(p);
+    for (const std::string& entry : route)
         type({entry});
     chances({2, 2, 2, 1});                  // three buses, the last the right one; the crowded church
     chances({1, 1});                        // the dog: left signal, killed
@@ -91,6 +92,13 @@ TEST_P(WayThrough, WinsFromTheGreeting)
                                "diamantový kelmar si zachráňil. gratulujem."}));
     EXPECT_EQ(said.back(), "diamantový kelmar si zachráňil. gratulujem.");
     EXPECT_EQ(std::count(said.begin(), said.end(), kWrong), 0);
+
+    // the last "v" boards the bus: the horn and the fanfare
+    const auto boardings = std::count(kToTheVilla.begin(), kToTheVilla.end(), "v") + std::count(route.begin(), route.end(), "v");
+    EXPECT_THAT(soundsAfter("v", static_cast<int>(boardings)),
+                ElementsAre("sound 300 600 1200 2400 set 0 200 ms", "sound 300 600 1200 2400 set 0 600 ms",
+                            "sound 1000 500 set 1 225 ms", "sound 1250 625 set 1 225 ms", "sound 1500 750 set 1 225 ms",
+                            "sound 2000 1000 set 1 760 ms"));
 
     const auto lists = inventories();
     ASSERT_EQ(lists.size(), 3u);
