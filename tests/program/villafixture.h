@@ -17,10 +17,11 @@ namespace tavena::test {
 // Scenes by the line their description starts on.
 namespace scene {
 constexpr int villaFront = 900, deadEnd = 1040, yard = 1100, backWall = 1270, underWindow = 1330;
-constexpr int study = 1400, darkCorridor = 1450, corridor = 1540, salonMiddle = 1610, largerRoom = 1780;
-constexpr int upperCorridor = 1830, upperTable = 1990, northEnd = 2080, smallerRoom = 2110, bathroom = 2170;
-constexpr int southEnd = 2250, bedroom = 2330, mezzanine = 2380, basementRooms = 2422, smallCorridor = 2460;
-constexpr int alcove = 2620, threshold = 2790, coatRack = 2930, picture = 2970;
+constexpr int study = 1400, darkCorridor = 1450, corridor = 1540, salonMiddle = 1610, kitchen = 1730;
+constexpr int largerRoom = 1780, upperCorridor = 1830, upperTable = 1990, southWindow = 2040, northEnd = 2080;
+constexpr int smallerRoom = 2110, bathroom = 2170, southEnd = 2250, balcony = 2280, bedroom = 2330;
+constexpr int mezzanine = 2380, basement = 2420, basementRooms = 2422, smallCorridor = 2460, boilerRoom = 2480;
+constexpr int laundry = 2540, alcove = 2620, cellar = 2750, threshold = 2790, coatRack = 2930, picture = 2970;
 } // namespace scene
 
 inline const std::string kLose = "škoda! svoj kelmar už ňeuvidíš.";
