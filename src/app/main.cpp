@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "dialogs/dataentrydialog.h"
+#include "dialogs/voicedialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,6 +26,9 @@ int main(int argc, char** argv)
     tavena::DataEntryDialog dataEntry(mainWindow.languagebase, [&mainWindow] { mainWindow.endProcess(); },
                                       &mainWindow);
     mainWindow.setDataEntryDialog(&dataEntry);
+    tavena::VoiceDialog voiceDialog(mainWindow.speech(), mainWindow.profile(), mainWindow.voiceallowed,
+                                    mainWindow.languagebase, &mainWindow);
+    mainWindow.setVoiceDialog(&voiceDialog);
     mainWindow.show();
     return app.exec();
 }

@@ -28,6 +28,7 @@ constexpr const char* kDataFile = "data.dta";
 MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent)
     , m_profile(settingsPath.toStdString())
+    , m_speech(m_host, voiceallowed, usesapi5, MainWindow::speechEngines(m_audio), MainWindow::desktopVoice())
     , m_machine(m_host, m_speech, m_sounds, languagebase)
 {
     setObjectName("mainwindow");
@@ -73,9 +74,11 @@ void MainWindow::FormCreate()
 
     m_machine.decimalSeparator = QLocale::system().decimalPoint().at(0).toLatin1();
 
+    initspeech();
+
     GeneralSettings settings;
     try {
-        loadsettings(m_profile, settings, false);
+        loadsettings(m_profile, settings, m_speech.ttsenum != nullptr);
     } catch (const ProfileWriteError& e) {
         reportError(QString::fromStdString(e.what()));
     }
@@ -86,6 +89,7 @@ void MainWindow::FormCreate()
     braillekeyboarditem->setChecked(braillekeys);
     usesapi5submenu->setChecked(settings.sapi5);
     usesapi5 = settings.sapi5;
+    m_speech.speechready = usesapi5;
     Voicesubmenu->setEnabled(voiceallowed && !usesapi5);
 
     try {
@@ -163,6 +167,11 @@ void MainWindow::StartsubmenuClick()
     if (running())
         return;
     setRunning(true);
+    try {
+        prepareSpeech();
+    } catch (const std::exception& e) {
+        reportError(toQString(e.what()));
+    }
     datafile = std::fopen(kDataFile, "r");
     runstarted = true;
     m_machine.resetscreen();
@@ -247,6 +256,7 @@ void MainWindow::braillekeyboarditemClick()
 void MainWindow::usesapi5submenuClick()
 {
     usesapi5 = usesapi5submenu->isChecked();
+    m_speech.speechready = usesapi5;
     Voicesubmenu->setEnabled(!usesapi5);
     try {
         savesapi5(m_profile, usesapi5);

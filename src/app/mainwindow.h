@@ -4,7 +4,9 @@
 #include "app/apphost.h"
 #include "runtime/memory.h"
 #include "runtime/sounddevice.h"
-#include "speech/silentspeaker.h"
+#include "audio/alcontext.h"
+#include "speech/speechservice.h"
+#include "speech/voicesettings.h"
 #include "runtime/tavcommands.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
@@ -20,6 +22,7 @@ class QPlainTextEdit;
 namespace tavena {
 
 class DataEntryDialog;
+class VoiceDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -55,11 +58,23 @@ public:
     bool usesapi5 = false;
     bool braillekeys = false;
 
+    // --- speech (mainwindow_speech.cpp) ---
+    void setVoiceDialog(VoiceDialog* dialog) { m_voiceDialog = dialog; }
+    SpeechService& speech() { return m_speech; }
+    const Profile& profile() const { return m_profile; }
+    // For the sounds dialog when the voice is switched on.
+    void fillvoicelist();
+    void selectengine();
+    void loadvoicesettings();
+    void savevoicesettings();
+    // --- end speech ---
+
 public slots:
     void StartsubmenuClick();
     void exitsubmenuClick();
     void braillekeyboarditemClick();
     void usesapi5submenuClick();
+    void VoicesubmenuClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,11 +89,22 @@ private:
     void saveGeneralSettings();
     GeneralSettings generalSettings() const;
     void reportError(const QString& text);
+    // --- speech (mainwindow_speech.cpp) ---
+    static SpeechService::EnumFactory speechEngines(const AlContext& audio);
+    static SpeechService::DesktopFactory desktopVoice();
+    void initspeech();
+    void prepareSpeech();
+    MissingVoiceHandler missingVoice();
+    // --- end speech ---
 
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;
-    SilentSpeaker m_speech;
+    // --- speech: the one audio output, made before the speech service that plays on it ---
+    AlContext m_audio;
+    SpeechService m_speech;
+    VoiceDialog* m_voiceDialog = nullptr;
+    // --- end speech ---
     SilentSoundDevice m_sounds;
     TavCommands m_machine;
     std::FILE* datafile = nullptr;

@@ -84,7 +84,8 @@ TEST(MainWindow, TogglesSaveTheirSettings)
 TEST(MainWindow, AFirstStartCreatesTheSettingsFile)
 {
     WindowFixture f;
-    EXPECT_EQ(f.dir.read("tavena.ini"), "[voice]\r\nvoiceallowed=0\r\n");
+    // The embedded speech engine always has voices, so speech starts allowed.
+    EXPECT_EQ(f.dir.read("tavena.ini"), "[voice]\r\nvoiceallowed=1\r\n");
     EXPECT_FALSE(f.window->braillekeyboarditem->isChecked());
 }
 
