@@ -1,10 +1,14 @@
 // Program entry: the main window first (its creation does the start-up), then the dialogs.
 
 #include "app/mainwindow.h"
+#include "dialogs/aboutbox.h"
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/voicedialog.h"
+#include "dialogs/environmentdialog.h"
+#include "dialogs/soundsdialog.h"
 
 #include <QApplication>
+#include <clocale>
 #include <QFileInfo>
 
 namespace {
@@ -22,13 +26,22 @@ QString settingsPath()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt takes the user's locale for C's number formatting too; the machine formats numbers itself.
+    std::setlocale(LC_NUMERIC, "C");
+    app.setWindowIcon(tavena::programIcon());
     tavena::MainWindow mainWindow(settingsPath());
     tavena::DataEntryDialog dataEntry(mainWindow.languagebase, [&mainWindow] { mainWindow.endProcess(); },
                                       &mainWindow);
     mainWindow.setDataEntryDialog(&dataEntry);
+    // Each dialog takes its captions in the language current when it is created, in this order.
+    tavena::EnvironmentDialog environment(mainWindow.profile(), mainWindow.languagebase, &mainWindow);
     tavena::VoiceDialog voiceDialog(mainWindow.speech(), mainWindow.profile(), mainWindow.voiceallowed,
                                     mainWindow.languagebase, &mainWindow);
     mainWindow.setVoiceDialog(&voiceDialog);
+    tavena::SoundsDialog sounds(mainWindow.languagebase, mainWindow.machine(), &mainWindow);
+    // (the virtual screen window is created here)
+    tavena::AboutBox about(mainWindow.languagebase, &mainWindow);
+    mainWindow.setSettingsDialogs(&environment, &sounds, &about);
     mainWindow.show();
     return app.exec();
 }

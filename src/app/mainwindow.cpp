@@ -25,10 +25,11 @@ constexpr const char* kDataFile = "data.dta";
 
 } // namespace
 
-MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
+MainWindow::MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines, QWidget* parent)
     : QMainWindow(parent)
     , m_profile(settingsPath.toStdString())
-    , m_speech(m_host, voiceallowed, usesapi5, MainWindow::speechEngines(m_audio), MainWindow::desktopVoice())
+    , m_speech(m_host, voiceallowed, usesapi5, engines ? std::move(engines) : MainWindow::speechEngines(m_audio),
+               MainWindow::desktopVoice())
     , m_machine(m_host, m_speech, m_sounds, languagebase)
 {
     setObjectName("mainwindow");
@@ -78,7 +79,7 @@ void MainWindow::FormCreate()
 
     GeneralSettings settings;
     try {
-        loadsettings(m_profile, settings, m_speech.ttsenum != nullptr);
+        loadsettings(m_profile, settings, voiceEngineExists());
     } catch (const ProfileWriteError& e) {
         reportError(QString::fromStdString(e.what()));
     }

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -23,12 +24,17 @@ namespace tavena {
 
 class DataEntryDialog;
 class VoiceDialog;
+class EnvironmentDialog;
+class SoundsDialog;
+class AboutBox;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // settingsPath: the settings file beside the executable.
-    explicit MainWindow(const QString& settingsPath, QWidget* parent = nullptr);
+    // settingsPath: the settings file beside the executable. engines makes the enumerator of the
+    // selectable-voice engine; without one the embedded eSpeak NG is used (tests pass others).
+    explicit MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void setDataEntryDialog(DataEntryDialog* dialog);
@@ -108,6 +114,30 @@ private:
     SilentSoundDevice m_sounds;
     TavCommands m_machine;
     std::FILE* datafile = nullptr;
+
+    // ---- settings dialogs: environment, sounds, about (mainwindow_settings.cpp) ----
+public:
+    void setSettingsDialogs(EnvironmentDialog* environment, SoundsDialog* sounds, AboutBox* about);
+    Profile& profile() { return m_profile; }
+    // When set, messages go here instead of the standard message box (tests).
+    std::function<void(const QString& text)> messageBoxHook;
+    // Whether an engine with selectable voices exists (the first start and the sounds dialog ask).
+    bool voiceEngineExists() const;
+
+public slots:
+    void soundssubmenuClick();
+    void environmentsubmenuClick();
+    void aboutsubmenuClick();
+
+private:
+    void showMessage(const QString& text);
+    // The voice was newly allowed: fill the voice list, select its engine, save the voice settings.
+    void switchVoiceOn();
+
+    EnvironmentDialog* m_environmentDialog = nullptr;
+    SoundsDialog* m_soundsDialog = nullptr;
+    AboutBox* m_aboutBox = nullptr;
+    // ---- end of settings dialogs ----
 };
 
 } // namespace tavena
