@@ -2,9 +2,16 @@
 
 #include "locale/codepage.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
+#include <QTimer>
+
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <thread>
+#include <unistd.h>
 
 namespace tavena::console {
 
@@ -16,6 +23,7 @@ void ConsoleHost::deliver(const std::string& utf8Key)
 
 void ConsoleHost::processEvents()
 {
+    QCoreApplication::processEvents();
     deliver(m_terminal.readKey(0));
 }
 
@@ -23,20 +31,30 @@ void ConsoleHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     if (beforeWait)
         beforeWait();
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const QDeadlineTimer deadline =
+        timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(std::chrono::milliseconds(timeoutMs));
+    // Only wakes the dispatcher when the time is up.
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    if (timeoutMs >= 0)
+        alarm.start(timeoutMs);
+    // From a pipe the bytes belong to later INPUT and INKEY$, so a wait takes none.
+    std::unique_ptr<QSocketNotifier> keys;
+    if (m_terminal.interactive() && !m_terminal.closed())
+        keys = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
     while (!done()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (timeoutMs >= 0 && left <= 0)
-            return;
-        // From a pipe the bytes belong to later INPUT and INKEY$, so a wait takes none.
-        if (!m_terminal.interactive()) {
-            if (timeoutMs < 0)
-                return; // nothing could ever end it
-            std::this_thread::sleep_for(std::chrono::milliseconds(left));
-            continue;
+        if (keys) {
+            const std::string key = m_terminal.readKey(0);
+            if (m_terminal.closed())
+                keys.reset(); // a closed input stays readable and would wake the loop for ever
+            if (!key.empty()) {
+                deliver(key);
+                continue;
+            }
         }
-        deliver(m_terminal.readKey(timeoutMs < 0 ? -1 : static_cast<int>(left)));
+        if (deadline.hasExpired())
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The machine's host in a terminal: keys and entries from standard input, the real clock
-// (with a fixed hour when asked), waits that sleep in poll() until a key or the time is up.
+// (with a fixed hour when asked), waits that block in Qt's event dispatcher until a key, an
+// event (the speech engine's notifications) or the time is up. Needs a QCoreApplication.
 
 #include "console/terminal.h"
 #include "runtime/host.h"

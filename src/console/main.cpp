@@ -2,19 +2,21 @@
 
 #include "basic/interpreter.h"
 #include "basic/parser.h"
+#include "console/consoleaudio.h"
 #include "console/consolehost.h"
 #include "console/consoleoutput.h"
 #include "console/options.h"
 #include "console/screenecho.h"
 #include "console/terminal.h"
-#include "console/textsounds.h"
 #include "locale/codepage.h"
 #include "program/tavprog.h"
 #include "runtime/memory.h"
 #include "runtime/runtimeerror.h"
-#include "speech/silentspeaker.h"
 #include "runtime/tavcommands.h"
 
+#include <QCoreApplication>
+
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -64,6 +66,11 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The speech engine's notifications and the waits for them go through Qt's event queue.
+    QCoreApplication app(argc, argv);
+    // Qt takes the user's locale for C's number formatting too; the machine formats numbers itself.
+    std::setlocale(LC_NUMERIC, "C");
+
     std::optional<basic::Program> listing;
     const basic::Program* program = nullptr;
     try {
@@ -87,25 +94,22 @@ int main(int argc, char** argv)
     ConsoleOutput out;
     ConsoleHost host(terminal);
     host.fixedHour = options.hour;
-    SilentSpeaker speech;
-    std::unique_ptr<TextSounds> textSounds;
-    std::unique_ptr<SoundDevice> silent;
-    if (options.soundsAsText)
-        textSounds = std::make_unique<TextSounds>(out);
-    else
-        silent = std::make_unique<SilentSoundDevice>();
+    std::unique_ptr<ConsoleAudio> audio;
+    try {
+        audio = std::make_unique<ConsoleAudio>(options, host, out);
+    } catch (const AudioSetupError& e) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+        return 2;
+    }
     const int languagebase = kEnglish;
-    TavCommands machine(host, speech, textSounds ? static_cast<SoundDevice&>(*textSounds) : *silent, languagebase);
+    TavCommands machine(host, audio->speech(), audio->sounds(), languagebase);
     if (options.seed)
         machine.random.fixSeed(*options.seed);
     host.onKey = [&machine](const std::string& key) {
         machine.keybuffer = key;
         machine.keyDown();
     };
-    host.beforeWait = [&textSounds] {
-        if (textSounds)
-            textSounds->flush();
-    };
+    host.beforeWait = [&audio] { audio->flush(); };
     ScreenEcho echo(machine.screen, out);
 
     int status = 0;
@@ -119,8 +123,7 @@ int main(int argc, char** argv)
         report(e.what());
         status = 1;
     }
-    if (textSounds)
-        textSounds->flush();
+    audio->flush();
     out.finish();
     return status;
 }

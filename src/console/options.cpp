@@ -1,6 +1,7 @@
 #include "console/options.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 namespace tavena::console {
@@ -22,6 +23,7 @@ Number number(const std::string& option, const std::string& text, Number low, Nu
 Options parseOptions(const std::vector<std::string>& args)
 {
     Options options;
+    std::optional<std::string> voice, bank;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
@@ -37,12 +39,30 @@ Options parseOptions(const std::vector<std::string>& args)
             options.seed = number<std::uint64_t>(arg, value(), 0, UINT64_MAX);
         else if (arg == "--sounds-as-text")
             options.soundsAsText = true;
+        else if (arg == "--speech")
+            options.speech = true;
+        else if (arg == "--voice")
+            voice = value();
+        else if (arg == "--sounds")
+            options.sounds = true;
+        else if (arg == "--bank")
+            bank = value();
         else if (arg.size() > 1 && arg[0] == '-')
             throw std::invalid_argument("unknown option " + arg);
         else if (!options.listing.empty())
             throw std::invalid_argument("only one listing file can be played");
         else
             options.listing = arg;
+    }
+    if (voice) {
+        if (!options.speech)
+            throw std::invalid_argument("--voice needs --speech");
+        options.voice = *voice;
+    }
+    if (bank) {
+        if (!options.sounds)
+            throw std::invalid_argument("--bank needs --sounds");
+        options.bank = *bank;
     }
     return options;
 }
@@ -62,7 +82,17 @@ std::string usage(const std::string& program)
            "  --seed N          random numbers start from N at every RANDOMIZE, so a game repeats\n"
            "  --sounds-as-text  every sound is shown as a line: [sound 680], [beep], [click 9],\n"
            "                    [pause] for a silent one\n"
-           "  --help            this text\n";
+           "  --speech          every printed item is spoken by eSpeak NG, as in the window: PRINT\n"
+           "                    goes on when the voice has said it (keys still reach INKEY$)\n"
+           "  --voice NAME      the voice --speech speaks with (letter case does not matter);\n"
+           "                    without it the window's default voice. An unknown name lists them\n"
+           "  --sounds          SOUND, BEEP and CLICK really play, from the sound bank sounds.dat\n"
+           "                    in the current folder; combine with --sounds-as-text for both\n"
+           "  --bank FILE       the sound bank --sounds plays from, instead of sounds.dat\n"
+           "  --help            this text\n"
+           "\n"
+           "Without an audio device --speech and --sounds stay silent but keep their timing. A sound\n"
+           "bank that is missing or damaged, or an unknown voice, ends the player with status 2.\n";
 }
 
 } // namespace tavena::console

@@ -13,6 +13,10 @@ struct Options {
     std::optional<int> hour;             // the hour TIME$ reports
     std::optional<std::uint64_t> seed;   // every reseed of the random numbers uses it
     bool soundsAsText = false;
+    bool speech = false;                 // printed items spoken by eSpeak NG
+    std::string voice;                   // the voice's name (UTF-8); empty for the default one
+    bool sounds = false;                 // sounds played through OpenAL
+    std::string bank = "sounds.dat";     // the sound bank --sounds plays from
     bool help = false;
 };
 

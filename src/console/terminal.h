@@ -21,6 +21,8 @@ public:
     // One character (UTF-8) pressed within timeoutMs (0: only one already there); "" if none.
     std::string readKey(int timeoutMs);
     bool ended() const { return m_ended && m_buffer.empty(); }
+    // Nothing more can be read from standard input, though keys may still be buffered.
+    bool closed() const { return m_ended; }
 
 private:
     // Waits up to timeoutMs for more input and appends it; false when none came.
