@@ -33,11 +33,11 @@ void ConsoleHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
         beforeWait();
     const QDeadlineTimer deadline =
         timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(std::chrono::milliseconds(timeoutMs));
-    // Only wakes the dispatcher when the time is up.
+    // Only wakes the dispatcher when the time is up; set again before each block, as a timer
+    // may fire a little before the deadline.
     QTimer alarm;
     alarm.setSingleShot(true);
-    if (timeoutMs >= 0)
-        alarm.start(timeoutMs);
+    alarm.setTimerType(Qt::PreciseTimer);
     // From a pipe the bytes belong to later INPUT and INKEY$, so a wait takes none.
     std::unique_ptr<QSocketNotifier> keys;
     if (m_terminal.interactive() && !m_terminal.closed())
@@ -54,6 +54,8 @@ void ConsoleHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
         }
         if (deadline.hasExpired())
             return;
+        if (!deadline.isForever())
+            alarm.start(std::chrono::ceil<std::chrono::milliseconds>(std::chrono::nanoseconds(deadline.remainingTimeNSecs())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

@@ -1,45 +1,10 @@
 // tavena-console as a player uses it: a listing, typed lines and keys in, text out.
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
+#include "console/player.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the player with these arguments and this standard input; files named after the test
-// keep tests that run at the same time apart.
-Outcome play(const std::string& args, const std::string& input)
-{
-    const std::string base = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::ofstream(base + ".in", std::ios::binary) << input;
-    const std::string command = std::string("\"") + TAVENA_CONSOLE + "\" " + args + " < " + base + ".in > " + base
-                                + ".out 2> " + base + ".err";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(base + ".out"), slurp(base + ".err")};
-}
-
-std::string listing(const char* name)
-{
-    return std::string("\"") + TAVENA_CONSOLE_LISTINGS + "/" + name + "\"";
-}
+using namespace tavena::test;
 
 TEST(Console, PlaysAListingWithEntriesKeysAndSoundsAsText)
 {
@@ -97,8 +62,10 @@ TEST(Console, AMissingListingIsReported)
 TEST(Console, OptionsAreChecked)
 {
     EXPECT_EQ(play("--help", "").status, 0);
-    EXPECT_NE(play("--help", "").out.find("--sounds-as-text"), std::string::npos);
-    for (const char* wrong : {"--hour 24", "--hour", "--seed x", "--loud", "a.bas b.bas"}) {
+    for (const char* option : {"--sounds-as-text", "--speech", "--voice NAME", "--sounds ", "--bank FILE"})
+        EXPECT_NE(play("--help", "").out.find(option), std::string::npos) << option;
+    for (const char* wrong :
+         {"--hour 24", "--hour", "--seed x", "--loud", "a.bas b.bas", "--voice Slovak", "--speech --voice", "--bank b.dat"}) {
         const Outcome o = play(wrong, "");
         EXPECT_EQ(o.status, 2) << wrong;
         EXPECT_NE(o.err.find("--help"), std::string::npos) << wrong;
