@@ -1,6 +1,7 @@
 #include "console/terminal.h"
 
 #include <csignal>
+#include <string_view>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -78,8 +79,17 @@ bool Terminal::fill(int timeoutMs)
             m_ended = true;
         return false;
     }
-    m_buffer.append(chunk, static_cast<size_t>(n));
-    return true;
+    std::string_view got(chunk, static_cast<size_t>(n));
+    // A raw terminal passes the end-of-input key as a byte: it still ends the input.
+    if (m_raw) {
+        const size_t end = got.find(static_cast<char>(g_saved.c_cc[VEOF]));
+        if (end != std::string_view::npos) {
+            got = got.substr(0, end);
+            m_ended = true;
+        }
+    }
+    m_buffer.append(got);
+    return !got.empty();
 }
 
 std::optional<std::string> Terminal::readLine()
