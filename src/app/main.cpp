@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "dialogs/dataentrydialog.h"
+#include "dialogs/virtualscreenwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,9 +23,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     tavena::MainWindow mainWindow(settingsPath());
-    tavena::DataEntryDialog dataEntry(mainWindow.languagebase, [&mainWindow] { mainWindow.endProcess(); },
-                                      &mainWindow);
+    tavena::DataEntryDialog dataEntry(mainWindow.languagebase, mainWindow.dataEntryServices(),
+                                      [&mainWindow] { mainWindow.endProcess(); }, &mainWindow);
     mainWindow.setDataEntryDialog(&dataEntry);
+    // The review window comes after the settings dialogs.
+    tavena::VirtualScreenWindow virtualScreen(mainWindow.languagebase, mainWindow.speaker(), mainWindow.machine(),
+                                              mainWindow.memory(), &mainWindow);
+    mainWindow.setVirtualScreen(&virtualScreen);
     mainWindow.show();
     return app.exec();
 }

@@ -92,6 +92,8 @@ void MainWindow::FormCreate()
     } catch (const std::exception& e) {
         reportError(QString::fromStdString(e.what()));
     }
+
+    FormCreateKeys(); // keyboard tables and key handling (mainwindow_keys.cpp)
 }
 
 void MainWindow::createMenus()
@@ -208,13 +210,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     saveram();
     event->accept();
     QCoreApplication::quit();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier))
-        endProcess();
-    QMainWindow::keyPressEvent(event);
 }
 
 GeneralSettings MainWindow::generalSettings() const
