@@ -12,8 +12,9 @@ inline QApplication& qtApp()
     static int argc = 1;
     static char name[] = "tavena-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's input devices must not be torn down by the exit handlers.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // A press or release with the text the key gives, optionally auto-repeated.
