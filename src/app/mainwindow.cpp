@@ -59,6 +59,7 @@ void MainWindow::FormCreate()
     printmemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     printmemo->setAccessibleName(uiText(languagebase, sid::ScreenCaption));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(12);
     printmemo->setFont(font);
     setCentralWidget(printmemo);
     const QFontMetrics metrics(font);

@@ -34,10 +34,13 @@ void MainWindow::FormCreateKeys()
         if (!notice.empty())
             reportError(toQString(notice));
         m_braille.activeprefix.clear();
-        const std::string echokeysfile = TResourceLocalizer::GetString(languagebase, sid::LanguageWord) + ".eky";
-        notice = loadechokeys(echokeysfile, m_echokeys);
-        if (!notice.empty())
-            reportError(toQString(notice));
+        // A language the string table does not know has no echo file.
+        const std::string language = TResourceLocalizer::GetString(languagebase, sid::LanguageWord);
+        if (!language.empty()) {
+            notice = loadechokeys(language + ".eky", m_echokeys);
+            if (!notice.empty())
+                reportError(toQString(notice));
+        }
     } catch (const std::exception& e) {
         reportError(toQString(e.what()));
     }

@@ -69,7 +69,9 @@ std::vector<std::string> readLines(const std::string& path)
 // Replaces the file through a temporary one beside it, so a crash leaves either the old file or the new.
 void writeLines(const std::string& path, const std::vector<std::string>& lines)
 {
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+    // A file marked read-only stays untouched, even for a user whom the system would let write it.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
         throw ProfileWriteError(path);
     const std::string temp = path + ".tmp";
     {

@@ -1,5 +1,5 @@
 #pragma once
-// One QApplication for a GoogleTest binary of window tests, and key events as a user makes them.
+// The window tests' QApplication, and key events as a user makes them.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,14 +7,10 @@
 
 namespace tavena::test {
 
+// The application that the test entry (tests/qtmain.cpp) made.
 inline QApplication& qtApp()
 {
-    static int argc = 1;
-    static char name[] = "tavena-tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's input devices must not be torn down by the exit handlers.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return *static_cast<QApplication*>(QCoreApplication::instance());
 }
 
 // A press or release with the text the key gives, optionally auto-repeated.

@@ -24,6 +24,9 @@ public:
     std::vector<int> sleeps;       // every sleep(ms)
     std::vector<int> waits;        // the timeout of every waitUntil
     int processEventsCalls = 0;
+    // When set, sleeps, waits and entries are also written here ("sleep 700", "wait 120",
+    // "entry zober ceruzku", "entry closed"), in order with whatever else shares it.
+    std::vector<std::string>* journal = nullptr;
 
     void processEvents() override
     {
@@ -33,10 +36,15 @@ public:
     void waitUntil(const std::function<bool()>& done, int timeoutMs) override
     {
         waits.push_back(timeoutMs);
+        note("wait " + std::to_string(timeoutMs));
         deliverKey();
         (void)done;
     }
-    void sleep(int ms) override { sleeps.push_back(ms); }
+    void sleep(int ms) override
+    {
+        sleeps.push_back(ms);
+        note("sleep " + std::to_string(ms));
+    }
     TimeOfDay timeOfDay() override { return time; }
     std::optional<std::string> dataEntry() override
     {
@@ -44,10 +52,16 @@ public:
             throw OutOfEntries();
         std::optional<std::string> entry = entries.front();
         entries.pop_front();
+        note(entry ? "entry " + *entry : "entry closed");
         return entry;
     }
 
 private:
+    void note(const std::string& event)
+    {
+        if (journal)
+            journal->push_back(event);
+    }
     void deliverKey()
     {
         if (keys.empty() || !onKey)

@@ -13,10 +13,22 @@ public:
     std::vector<std::string> spoken;
     std::vector<long long> pitches;
     bool isReady = true;
+    // When set, also written here: "say <text>", "pitch <n>".
+    std::vector<std::string>* journal = nullptr;
 
-    void speak(const std::string& text) override { spoken.push_back(text); }
+    void speak(const std::string& text) override
+    {
+        spoken.push_back(text);
+        if (journal)
+            journal->push_back("say " + text);
+    }
     bool ready() const override { return isReady; }
-    void applyPitch(long long pitch) override { pitches.push_back(pitch); }
+    void applyPitch(long long pitch) override
+    {
+        pitches.push_back(pitch);
+        if (journal)
+            journal->push_back("pitch " + std::to_string(pitch));
+    }
 };
 
 } // namespace tavena::test

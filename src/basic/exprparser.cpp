@@ -1,0 +1,221 @@
+#include "basic/errors.h"
+#include "basic/parser.h"
+
+namespace tavena::basic {
+namespace {
+
+constexpr int kDeepestNesting = 100;
+
+bool isComparison(Tok t)
+{
+    return t == Tok::Eq || t == Tok::Ne || t == Tok::Lt || t == Tok::Gt || t == Tok::Le || t == Tok::Ge;
+}
+
+// Counts how deeply the parse functions have recursed, so that no listing can exhaust the stack.
+class Nesting {
+public:
+    Nesting(int& depth, int line) : m_depth(depth)
+    {
+        if (++m_depth > kDeepestNesting)
+            fail(line, ErrorId::TooComplex);
+    }
+    ~Nesting() { --m_depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace
+
+NumPtr Parser::asNumber(Expr e) const
+{
+    if (e.type() != Type::Number)
+        fail(m_line, ErrorId::TypeMismatch);
+    return std::move(e.number);
+}
+
+NumPtr Parser::numberExpr()
+{
+    return asNumber(expression());
+}
+
+StrPtr Parser::stringExpr()
+{
+    Expr e = expression();
+    if (e.type() != Type::String)
+        fail(m_line, ErrorId::TypeMismatch);
+    return std::move(e.text);
+}
+
+int Parser::variable(const std::string& name)
+{
+    const bool isString = name.back() == '$';
+    auto& slots = isString ? m_stringSlots : m_numberSlots;
+    auto& names = isString ? m_program.stringNames : m_program.numberNames;
+    const auto [it, added] = slots.try_emplace(name, static_cast<int>(names.size()));
+    if (added)
+        names.push_back(name);
+    return it->second;
+}
+
+// expr: and-expr {OR and-expr}
+Parser::Expr Parser::expression()
+{
+    Nesting nesting(m_depth, m_line);
+    return orExpr();
+}
+
+Parser::Expr Parser::orExpr()
+{
+    Expr left = andExpr();
+    while (m_lexer->accept(Tok::Or)) {
+        NumPtr l = asNumber(std::move(left));
+        left = Expr{numberOperation(Tok::Or, std::move(l), asNumber(andExpr())), nullptr};
+    }
+    return left;
+}
+
+// and-expr: not-expr {AND not-expr}
+Parser::Expr Parser::andExpr()
+{
+    Expr left = notExpr();
+    while (m_lexer->accept(Tok::And)) {
+        NumPtr l = asNumber(std::move(left));
+        left = Expr{numberOperation(Tok::And, std::move(l), asNumber(notExpr())), nullptr};
+    }
+    return left;
+}
+
+// not-expr: NOT not-expr | comparison
+Parser::Expr Parser::notExpr()
+{
+    if (m_lexer->accept(Tok::Not)) {
+        Nesting nesting(m_depth, m_line);
+        return Expr{bitwiseNot(asNumber(notExpr())), nullptr};
+    }
+    return comparison();
+}
+
+// comparison: sum {("=" | "<>" | "<" | ">" | "<=" | ">=") sum}
+Parser::Expr Parser::comparison()
+{
+    Expr left = sum();
+    while (isComparison(m_lexer->peek().kind)) {
+        const Tok op = m_lexer->next().kind;
+        Expr right = sum();
+        if (left.type() != right.type())
+            fail(m_line, ErrorId::TypeMismatch);
+        left = Expr{left.type() == Type::Number
+                        ? numberOperation(op, std::move(left.number), std::move(right.number))
+                        : stringComparison(op, std::move(left.text), std::move(right.text)),
+                    nullptr};
+    }
+    return left;
+}
+
+// sum: product {("+" | "-") product}; "+" also joins two strings
+Parser::Expr Parser::sum()
+{
+    Expr left = product();
+    while (m_lexer->peek().kind == Tok::Plus || m_lexer->peek().kind == Tok::Minus) {
+        const Tok op = m_lexer->next().kind;
+        Expr right = product();
+        if (left.type() != right.type() || (left.type() == Type::String && op == Tok::Minus))
+            fail(m_line, ErrorId::TypeMismatch);
+        if (left.type() == Type::String)
+            left.text = concatenation(std::move(left.text), std::move(right.text), m_program.scratchCount++);
+        else
+            left.number = numberOperation(op, std::move(left.number), std::move(right.number));
+    }
+    return left;
+}
+
+// product: unary {("*" | "/" | MOD) unary}
+Parser::Expr Parser::product()
+{
+    Expr left = unary();
+    for (Tok op = m_lexer->peek().kind; op == Tok::Star || op == Tok::Slash || op == Tok::Mod;
+         op = m_lexer->peek().kind) {
+        m_lexer->next();
+        NumPtr l = asNumber(std::move(left));
+        left = Expr{numberOperation(op, std::move(l), asNumber(unary())), nullptr};
+    }
+    return left;
+}
+
+// unary: ("-" | "+") unary | power
+Parser::Expr Parser::unary()
+{
+    const Tok op = m_lexer->peek().kind;
+    if (op != Tok::Minus && op != Tok::Plus)
+        return power();
+    m_lexer->next();
+    Nesting nesting(m_depth, m_line);
+    NumPtr operand = asNumber(unary());
+    return Expr{op == Tok::Minus ? negation(std::move(operand)) : std::move(operand), nullptr};
+}
+
+// power: primary {"^" ["-" | "+"] primary}
+Parser::Expr Parser::power()
+{
+    Expr left = primary();
+    while (m_lexer->accept(Tok::Caret)) {
+        NumPtr l = asNumber(std::move(left));
+        const bool negative = m_lexer->accept(Tok::Minus);
+        if (!negative)
+            m_lexer->accept(Tok::Plus);
+        NumPtr r = asNumber(primary());
+        if (negative)
+            r = negation(std::move(r));
+        left = Expr{numberOperation(Tok::Caret, std::move(l), std::move(r)), nullptr};
+    }
+    return left;
+}
+
+// primary: number | string | name | function | "(" expr ")"
+Parser::Expr Parser::primary()
+{
+    Token t = m_lexer->next();
+    switch (t.kind) {
+    case Tok::Number: return Expr{numberConstant(t.number), nullptr};
+    case Tok::String: return Expr{nullptr, stringConstant(std::move(t.text))};
+    case Tok::Name:
+        if (const Builtin* f = findBuiltin(t.text))
+            return call(*f);
+        if (t.text.back() == '$')
+            return Expr{nullptr, stringVariable(variable(t.text))};
+        return Expr{numberVariable(variable(t.text)), nullptr};
+    case Tok::LParen: {
+        Expr inner = expression();
+        m_lexer->expect(Tok::RParen);
+        return inner;
+    }
+    default:
+        syntaxError("expression expected, found " + std::string(describe(t.kind)));
+    }
+}
+
+// function: name ["(" expr {"," expr} ")"], parentheses only when it takes arguments
+Parser::Expr Parser::call(const Builtin& function)
+{
+    CallExprs args;
+    if (!function.params.empty()) {
+        m_lexer->expect(Tok::LParen);
+        for (size_t i = 0; i < function.params.size(); ++i) {
+            if (i > 0)
+                m_lexer->expect(Tok::Comma);
+            if (function.params[i] == 'n')
+                args.numbers.push_back(numberExpr());
+            else
+                args.strings.push_back(stringExpr());
+        }
+        m_lexer->expect(Tok::RParen);
+    }
+    if (function.result() == Type::Number)
+        return Expr{numberCall(function, std::move(args)), nullptr};
+    return Expr{nullptr, stringCall(function, std::move(args), m_program.scratchCount++)};
+}
+
+} // namespace tavena::basic

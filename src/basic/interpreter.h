@@ -1,0 +1,67 @@
+#pragma once
+// Runs a parsed program on the machine.
+
+#include "basic/program.h"
+#include "basic/values.h"
+#include "runtime/returnstack.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavena {
+class Memory;
+class TavCommands;
+}
+
+namespace tavena::basic {
+
+class Interpreter {
+public:
+    // Deeper GOSUB nesting than this is a runaway recursion in the listing.
+    static constexpr size_t kDeepestGosub = 100000;
+
+    // memory: what PEEK reads; without one PEEK gives 0.
+    Interpreter(const Program& program, TavCommands& machine, const Memory* memory = nullptr);
+
+    // One run from the first line, with every variable cleared and the return stack empty.
+    // Returns at END, past the last line, or at a RETURN whose code names no point. Throws
+    // RuntimeError "Line N: message" when a statement fails; exceptions of the host pass.
+    void run();
+
+    // A variable's value by name (any case, "$" for a string); nullopt when the listing has
+    // no such variable. Valid during and after a run.
+    std::optional<double> number(std::string_view name) const;
+    std::optional<std::string> string(std::string_view name) const;
+
+    ReturnStack& returnStack() { return m_stack; }
+    // Told every return code that is pushed, before the jump.
+    std::function<void(std::int32_t)> onPush;
+
+private:
+    struct Loop {
+        double limit = 0;
+        double step = 1;
+        std::uint32_t body = 0;
+    };
+
+    void execute();
+    void push(std::int32_t code);
+    void input(const Statement& s);
+    void startLoop(const Statement& s);
+    void nextLoop(const Statement& s);
+
+    const Program& m_program;
+    RunContext m_ctx;
+    ReturnStack m_stack;
+    std::uint32_t m_pc = 0;
+    std::vector<Loop> m_loops;       // by variable slot
+    std::vector<int> m_activeLoops;  // variable slots, innermost last
+    std::vector<double> m_notes;
+    std::string m_field;
+};
+
+} // namespace tavena::basic

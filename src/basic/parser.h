@@ -1,0 +1,89 @@
+#pragma once
+// Listing to program: parses every line, checks types, then resolves every jump.
+
+#include "basic/lexer.h"
+#include "basic/listing.h"
+#include "basic/program.h"
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tavena::basic {
+
+// Lines may come in any order; they run in the order of their numbers. Throws RuntimeError
+// "Line N: message" for the first error found.
+Program parseProgram(std::vector<ListingLine> lines);
+
+// A whole Windows-1250 listing text; source names it in messages.
+Program parseListing(std::string_view text, std::string_view source = "listing");
+
+class Parser {
+public:
+    explicit Parser(Program& program) : m_program(program) {}
+
+    // Appends the statements of one line; lines must come in ascending order.
+    void line(const ListingLine& line);
+    // After the last line: the END that closes the program, jumps, loops and return codes.
+    void finish();
+
+private:
+    struct Expr {
+        NumPtr number; // one of the two is set
+        StrPtr text;
+        Type type() const { return number ? Type::Number : Type::String; }
+    };
+
+    // statements (parser.cpp)
+    void statements();
+    std::optional<size_t> statement();
+    void ifStatement();
+    void branch();
+    void assignment(const std::string& name);
+    void printStatement();
+    void inputStatement();
+    void forStatement();
+    void nextStatement();
+    void onStatement();
+    void soundStatement();
+    size_t gosub(Op op);
+    int lineNumber();
+    Statement& emit(Op op);
+    [[noreturn]] void syntaxError(const std::string& what) const;
+
+    // expressions (exprparser.cpp)
+    Expr expression();
+    Expr orExpr();
+    Expr andExpr();
+    Expr notExpr();
+    Expr comparison();
+    Expr sum();
+    Expr product();
+    Expr unary();
+    Expr power();
+    Expr primary();
+    Expr call(const Builtin& function);
+    NumPtr numberExpr();
+    StrPtr stringExpr();
+    NumPtr asNumber(Expr e) const;
+    int variable(const std::string& name);
+
+    // resolution (linker.cpp)
+    void resolveJumps();
+    void matchLoops();
+    void assignCodes();
+    std::uint32_t startOf(int lineNumber, int fromLine) const;
+
+    Program& m_program;
+    std::optional<Lexer> m_lexer;
+    int m_line = 0;
+    int m_ordinal = 0;             // GOSUB statements seen on this line
+    int m_depth = 0;               // expression nesting
+    std::vector<size_t> m_lineExits; // jumps to the end of this line
+    std::vector<std::pair<int, std::uint32_t>> m_lineStarts; // line number, first statement
+    std::vector<size_t> m_trailingGosubs; // GOSUBs after which nothing of their line runs
+    std::unordered_map<std::string, int> m_numberSlots, m_stringSlots;
+};
+
+} // namespace tavena::basic

@@ -1,0 +1,3 @@
+10 GOTO 30
+20 PRINT "sub": RETURN
+30 PRINT "main": GOSUB 20
