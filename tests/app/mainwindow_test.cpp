@@ -15,6 +15,9 @@ struct WindowFixture {
     {
         if (!settings.empty())
             dir.write("tavena.ini", settings);
+        // The main window loads the keyboard's tables from the working folder at start-up.
+        for (const char* table : {"czech.ebt", "czech.eky", "english.eky", "slovak.eky"})
+            std::filesystem::copy_file(std::string(TAVENA_DATA_DIR) + "/" + table, dir.file(table));
         window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")));
     }
     QString screenLine(int row) const { return window->printmemo->document()->findBlockByNumber(row).text(); }
