@@ -22,13 +22,16 @@ void AppHost::processEvents()
 void AppHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
-    // The timer's event wakes the blocked loop when the time is up.
+    // The timer's event wakes the blocked loop when the time is up. A precise timer: a coarse
+    // one may fire before the deadline, and the loop would then block until some other event.
     QTimer wake;
     wake.setSingleShot(true);
-    if (timeoutMs >= 0)
-        wake.start(timeoutMs);
-    while (!done() && !deadline.hasExpired())
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!done() && !deadline.hasExpired()) {
+        if (timeoutMs >= 0 && !wake.isActive())
+            wake.start(static_cast<int>(deadline.remainingTime()));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void AppHost::sleep(int ms)

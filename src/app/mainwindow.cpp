@@ -25,9 +25,11 @@ constexpr const char* kDataFile = "data.dta";
 
 } // namespace
 
-MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
+MainWindow::MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines, QWidget* parent)
     : QMainWindow(parent)
     , m_profile(settingsPath.toStdString())
+    , m_speech(m_host, voiceallowed, usesapi5, engines ? std::move(engines) : MainWindow::speechEngines(m_audio),
+               MainWindow::desktopVoice())
     , m_machine(m_host, m_speech, m_sounds, languagebase)
 {
     setObjectName("mainwindow");
@@ -73,9 +75,11 @@ void MainWindow::FormCreate()
 
     m_machine.decimalSeparator = QLocale::system().decimalPoint().at(0).toLatin1();
 
+    initspeech();
+
     GeneralSettings settings;
     try {
-        loadsettings(m_profile, settings, false);
+        loadsettings(m_profile, settings, voiceEngineExists());
     } catch (const ProfileWriteError& e) {
         reportError(QString::fromStdString(e.what()));
     }
@@ -86,6 +90,7 @@ void MainWindow::FormCreate()
     braillekeyboarditem->setChecked(braillekeys);
     usesapi5submenu->setChecked(settings.sapi5);
     usesapi5 = settings.sapi5;
+    m_speech.speechready = usesapi5;
     Voicesubmenu->setEnabled(voiceallowed && !usesapi5);
 
     try {
@@ -94,6 +99,7 @@ void MainWindow::FormCreate()
         reportError(QString::fromStdString(e.what()));
     }
 
+    loadsoundbank();
     FormCreateKeys(); // keyboard tables and key handling (mainwindow_keys.cpp)
 }
 
@@ -165,6 +171,11 @@ void MainWindow::StartsubmenuClick()
     if (running())
         return;
     setRunning(true);
+    try {
+        prepareSpeech();
+    } catch (const std::exception& e) {
+        reportError(toQString(e.what()));
+    }
     datafile = std::fopen(kDataFile, "r");
     runstarted = true;
     m_machine.resetscreen();
@@ -193,6 +204,7 @@ void MainWindow::saveram()
 void MainWindow::endProcess()
 {
     saveram();
+    releaseSounds();
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -209,6 +221,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (running())
         endProcess();
     saveram();
+    releaseSounds();
     event->accept();
     QCoreApplication::quit();
 }
@@ -235,6 +248,7 @@ void MainWindow::saveGeneralSettings()
 
 void MainWindow::braillekeyboarditemClick()
 {
+    playSignal(braillekeyboarditem->isChecked());
     braillekeys = braillekeyboarditem->isChecked();
     saveGeneralSettings();
 }
@@ -242,12 +256,14 @@ void MainWindow::braillekeyboarditemClick()
 void MainWindow::usesapi5submenuClick()
 {
     usesapi5 = usesapi5submenu->isChecked();
+    m_speech.speechready = usesapi5;
     Voicesubmenu->setEnabled(!usesapi5);
     try {
         savesapi5(m_profile, usesapi5);
     } catch (const ProfileWriteError& e) {
         reportError(QString::fromStdString(e.what()));
     }
+    playSignal(usesapi5);
 }
 
 void MainWindow::reportError(const QString& text)

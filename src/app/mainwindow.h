@@ -7,15 +7,18 @@
 #include "braille/keystate.h"
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/qtkeys.h"
+#include "audio/alcontext.h"
+#include "audio/wavelist.h"
 #include "runtime/memory.h"
-#include "runtime/sounddevice.h"
-#include "speech/silentspeaker.h"
+#include "speech/speechservice.h"
+#include "speech/voicesettings.h"
 #include "runtime/tavcommands.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
 
 #include <QMainWindow>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -26,12 +29,18 @@ namespace tavena {
 
 class DataEntryDialog;
 class VirtualScreenWindow;
+class VoiceDialog;
+class EnvironmentDialog;
+class SoundsDialog;
+class AboutBox;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // settingsPath: the settings file beside the executable.
-    explicit MainWindow(const QString& settingsPath, QWidget* parent = nullptr);
+    // settingsPath: the settings file beside the executable. engines makes the enumerator of the
+    // selectable-voice engine; without one the embedded eSpeak NG is used (tests pass others).
+    explicit MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void setDataEntryDialog(DataEntryDialog* dialog);
@@ -61,11 +70,23 @@ public:
     bool usesapi5 = false;
     bool braillekeys = false;
 
+    // --- speech (mainwindow_speech.cpp) ---
+    void setVoiceDialog(VoiceDialog* dialog) { m_voiceDialog = dialog; }
+    SpeechService& speech() { return m_speech; }
+    const Profile& profile() const { return m_profile; }
+    // For the sounds dialog when the voice is switched on.
+    void fillvoicelist();
+    void selectengine();
+    void loadvoicesettings();
+    void savevoicesettings();
+    // --- end speech ---
+
 public slots:
     void StartsubmenuClick();
     void exitsubmenuClick();
     void braillekeyboarditemClick();
     void usesapi5submenuClick();
+    void VoicesubmenuClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +100,23 @@ private:
     void saveGeneralSettings();
     GeneralSettings generalSettings() const;
     void reportError(const QString& text);
+    // --- speech (mainwindow_speech.cpp) ---
+    static SpeechService::EnumFactory speechEngines(const AlContext& audio);
+    static SpeechService::DesktopFactory desktopVoice();
+    void initspeech();
+    void prepareSpeech();
+    MissingVoiceHandler missingVoice();
+    // --- end speech ---
+
+    // --- machine sounds (mainwindow_sound.cpp) ---
+    // At start-up: without a usable "sounds.dat" the program ends with a message.
+    void loadsoundbank();
+    // The menu toggles' signals: 400 then 600 (rising) or 600 then 400, 50 ms each, set 3.
+    void playSignal(bool rising);
+    // Stops and frees the waves, ignoring any error.
+    void releaseSounds();
+    [[noreturn]] void endAtStartup(const QString& message);
+    // --- end machine sounds ---
 
     // --- keyboard: machine keys, Braille chords, screen review (mainwindow_keys.cpp) ---
 public:
@@ -116,10 +154,40 @@ private:
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;
-    SilentSpeaker m_speech;
-    SilentSoundDevice m_sounds;
+    // --- speech: the one audio output, made before the speech service that plays on it ---
+    AlContext m_audio;
+    SpeechService m_speech;
+    VoiceDialog* m_voiceDialog = nullptr;
+    // --- end speech ---
+    // --- machine sounds: the wave list from "sounds.dat" ---
+    WaveList m_sounds{&m_audio};
+    // --- end machine sounds ---
     TavCommands m_machine;
     std::FILE* datafile = nullptr;
+
+    // ---- settings dialogs: environment, sounds, about (mainwindow_settings.cpp) ----
+public:
+    void setSettingsDialogs(EnvironmentDialog* environment, SoundsDialog* sounds, AboutBox* about);
+    Profile& profile() { return m_profile; }
+    // When set, messages go here instead of the standard message box (tests).
+    std::function<void(const QString& text)> messageBoxHook;
+    // Whether an engine with selectable voices exists (the first start and the sounds dialog ask).
+    bool voiceEngineExists() const;
+
+public slots:
+    void soundssubmenuClick();
+    void environmentsubmenuClick();
+    void aboutsubmenuClick();
+
+private:
+    void showMessage(const QString& text);
+    // The voice was newly allowed: fill the voice list, select its engine, save the voice settings.
+    void switchVoiceOn();
+
+    EnvironmentDialog* m_environmentDialog = nullptr;
+    SoundsDialog* m_soundsDialog = nullptr;
+    AboutBox* m_aboutBox = nullptr;
+    // ---- end of settings dialogs ----
 };
 
 } // namespace tavena

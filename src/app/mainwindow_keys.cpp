@@ -27,6 +27,7 @@ void MainWindow::FormCreateKeys()
 {
     qApp->installEventFilter(&m_keyFeed);
     printmemo->installEventFilter(&m_memoKeys);
+    m_speech.echokeyname = m_echokeys.lookup();
 
     // A file that fails stops the loading here; the program runs on with what was loaded.
     try {

@@ -6,6 +6,7 @@
 #include "runtime/tavcommands.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tavena::basic {
 namespace {
@@ -85,7 +86,7 @@ void Interpreter::execute()
             ++m_pc;
             break;
         case Op::LetString:
-            vars.strings[static_cast<size_t>(s.slot)] = s.text->eval(m_ctx);
+            assign(vars.strings[static_cast<size_t>(s.slot)], s.text->eval(m_ctx));
             ++m_pc;
             break;
         case Op::JumpUnless:
@@ -177,6 +178,18 @@ void Interpreter::execute()
             break;
         }
     }
+}
+
+// A value made in a scratch buffer is swapped in, not copied: the buffer is rewritten anyway
+// before it is read again.
+void Interpreter::assign(std::string& variable, const std::string& value)
+{
+    const std::less<const std::string*> before;
+    const std::string* scratch = m_ctx.scratch.data();
+    if (!before(&value, scratch) && before(&value, scratch + m_ctx.scratch.size()))
+        variable.swap(const_cast<std::string&>(value));
+    else
+        variable = value;
 }
 
 void Interpreter::input(const Statement& s)

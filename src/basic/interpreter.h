@@ -50,6 +50,7 @@ private:
 
     void execute();
     void push(std::int32_t code);
+    void assign(std::string& variable, const std::string& value);
     void input(const Statement& s);
     void startLoop(const Statement& s);
     void nextLoop(const Statement& s);

@@ -41,7 +41,7 @@ VirtualScreenWindow::VirtualScreenWindow(const int& languagebase, Speaker& speec
     virtualscrmemo->setFont(font);
     const QFontMetrics metrics(font);
     virtualscrmemo->setMinimumSize(metrics.horizontalAdvance(QString(Screen::kColumns + 2, 'M')),
-                                   metrics.lineSpacing() * (Screen::kRows + 2));
+                                   metrics.lineSpacing() * (Screen::kRows + 4));
     closebitbtn->setObjectName("closebitbtn");
     closebitbtn->setFocusPolicy(Qt::NoFocus);
     closebitbtn->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include "runtime/runtimeerror.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -113,7 +114,17 @@ bool readDecimal(const std::string& s, double& value)
     }
     if (i != s.size())
         return false;
-    value = std::strtod(s.c_str() + start, nullptr);
+    // from_chars reads "." whatever the process locale (Qt sets it from the environment) and
+    // takes no "+"; a number too large for a double becomes infinite, too small 0.
+    const bool negative = s[start] == '-';
+    const size_t first = (s[start] == '+' || negative) ? start + 1 : start;
+    const auto [end, ec] = std::from_chars(s.data() + first, s.data() + s.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        const size_t e = s.find_first_of("eE", first);
+        value = (e != std::string::npos && s[e + 1] == '-') ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    if (negative)
+        value = -value;
     return true;
 }
 

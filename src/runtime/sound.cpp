@@ -6,10 +6,11 @@
 namespace tavena {
 namespace {
 
-constexpr int kHertzPerNote = 64; // each "snd" wave holds whole cycles per 64 samples
+constexpr std::int64_t kHertzPerNote = 64; // each "snd" wave holds whole cycles per 64 samples
+constexpr std::int64_t kHighestNote = 1 << 20; // keeps note × 64 within an int
 constexpr int kLongestWaitMs = 1 << 30;
 
-std::string chordWave(size_t channel, int waveset)
+std::string chordWave(size_t channel, std::int64_t waveset)
 {
     return "snd" + std::to_string(channel + 1) + std::to_string(waveset);
 }
@@ -24,7 +25,8 @@ void TavCommands::sound(const std::vector<double>& notes, double duration, doubl
         waveset = lastwaveset;
     if (!(duration >= 0))
         duration = lastduration;
-    const int set = static_cast<int>(std::clamp<std::int64_t>(truncate(waveset), 0, 9));
+    // A set below 0 names a wave the bank lacks, which ends the run like any missing wave.
+    const std::int64_t set = truncate(waveset);
     lastwaveset = static_cast<std::uint8_t>(set);
     lastduration = static_cast<std::int32_t>(std::min<std::int64_t>(truncate(duration), kLongestWaitMs));
 
@@ -37,7 +39,7 @@ void TavCommands::sound(const std::vector<double>& notes, double duration, doubl
                 f = 2;
             Wave& wave = m_sounds.find(chordWave(started, set));
             wave.setLooped(true);
-            wave.setFrequency(static_cast<int>(std::clamp<std::int64_t>(f * kHertzPerNote, 1, 1 << 24)));
+            wave.setFrequency(static_cast<int>(std::clamp<std::int64_t>(f, 1, kHighestNote) * kHertzPerNote));
             wave.setVolume(sndvolume);
             wave.play();
         }

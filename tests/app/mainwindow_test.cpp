@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace tavena::test {
@@ -15,6 +16,7 @@ struct WindowFixture {
     {
         if (!settings.empty())
             dir.write("tavena.ini", settings);
+        std::filesystem::copy_file(TAVENA_SOUND_BANK_FILE, dir.file("sounds.dat")); // start-up needs the bank
         // The main window loads the keyboard's tables from the working folder at start-up.
         for (const char* table : {"czech.ebt", "czech.eky", "english.eky", "slovak.eky"})
             std::filesystem::copy_file(std::string(TAVENA_DATA_DIR) + "/" + table, dir.file(table));
@@ -87,7 +89,8 @@ TEST(MainWindow, TogglesSaveTheirSettings)
 TEST(MainWindow, AFirstStartCreatesTheSettingsFile)
 {
     WindowFixture f;
-    EXPECT_EQ(f.dir.read("tavena.ini"), "[voice]\r\nvoiceallowed=0\r\n");
+    // The embedded speech engine always has voices, so speech starts allowed.
+    EXPECT_EQ(f.dir.read("tavena.ini"), "[voice]\r\nvoiceallowed=1\r\n");
     EXPECT_FALSE(f.window->braillekeyboarditem->isChecked());
 }
 

@@ -29,6 +29,7 @@ protected:
         fs::current_path(m_dir);
         std::ofstream("czech.ebt") << "[prefixes]\n#cap=6\n#num=3456\n[characters]\na=1\nb=12\n[#num]\n1=1\n";
         std::ofstream("czech.eky") << "97=a\n";
+        fs::copy_file(TAVENA_SOUND_BANK_FILE, "sounds.dat"); // start-up needs the bank
     }
     ~MainWindowKeys() override
     {

@@ -1,0 +1,60 @@
+// The main window's machine sounds: the sound bank at start-up, the toggles' signals and the
+// release of the waves at the end.
+
+#include "app/mainwindow.h"
+
+#include "audio/soundbank.h"
+#include "dialogs/qtext.h"
+#include "locale/stringids.h"
+
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace tavena {
+namespace {
+
+constexpr const char* kSoundBank = "sounds.dat";
+
+} // namespace
+
+void MainWindow::loadsoundbank()
+{
+    std::error_code error;
+    if (!std::filesystem::exists(kSoundBank, error))
+        endAtStartup(uiText(languagebase, sid::CannotFindFile) + " " + kSoundBank);
+    try {
+        m_sounds.load(kSoundBank);
+    } catch (const SoundBankError& e) {
+        endAtStartup(toQString(e.what()));
+    }
+}
+
+void MainWindow::endAtStartup(const QString& message)
+{
+    QMessageBox::critical(nullptr, windowTitle(), message);
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void MainWindow::playSignal(bool rising)
+{
+    try {
+        m_machine.sound({rising ? 400.0 : 600.0}, 50, 3);
+        m_machine.sound({rising ? 600.0 : 400.0}, 50, 3);
+    } catch (const std::exception& e) {
+        reportError(toQString(e.what()));
+    }
+}
+
+void MainWindow::releaseSounds()
+{
+    try {
+        m_sounds.release();
+    } catch (...) {
+        // Nothing is left to play with; the program is ending anyway.
+    }
+}
+
+} // namespace tavena

@@ -1,0 +1,223 @@
+#include "audio/soundbank.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace tavena {
+namespace {
+
+constexpr char kMagic[8] = {'T', 'A', 'V', 'S', 'O', 'U', 'N', 'D'};
+constexpr std::size_t kHeaderSize = 16;
+constexpr std::size_t kChecksumSize = 4;
+constexpr std::size_t kLongestName = 32;
+constexpr std::uint32_t kLowestRate = 1000;
+constexpr std::uint32_t kHighestRate = 384000;
+constexpr std::uint32_t kMostSamples = 1u << 26;
+constexpr std::uint8_t kLoopedFlag = 1;
+
+// CRC-32 as in zip and PNG (reflected polynomial 0xEDB88320).
+std::uint32_t crc32(const std::string& bytes, std::size_t length)
+{
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < length; ++i)
+        crc = table[(crc ^ static_cast<std::uint8_t>(bytes[i])) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+[[noreturn]] void fail(const std::string& path, const std::string& reason)
+{
+    throw SoundBankError("The sound bank " + path + " cannot be used: " + reason + ".");
+}
+
+bool validName(const std::string& name)
+{
+    if (name.empty() || name.size() > kLongestName)
+        return false;
+    for (unsigned char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return true;
+}
+
+// The reason a wave cannot be stored, or empty when it can.
+std::string problemWith(const BankWave& wave)
+{
+    if (!validName(wave.name))
+        return "the wave name \"" + wave.name + "\" is not 1 to 32 letters, digits or underscores";
+    if (wave.sampleRate < kLowestRate || wave.sampleRate > kHighestRate)
+        return "the wave " + wave.name + " has the sample rate " + std::to_string(wave.sampleRate) +
+               " Hz, outside 1000..384000";
+    if (wave.samples.empty() || wave.samples.size() > kMostSamples)
+        return "the wave " + wave.name + " has " + std::to_string(wave.samples.size()) +
+               " samples, not 1 to 67108864";
+    return {};
+}
+
+void putU16(std::string& out, std::uint16_t v)
+{
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>(v >> 8);
+}
+
+void putU32(std::string& out, std::uint32_t v)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+class Reader {
+public:
+    Reader(const std::string& bytes, std::size_t end, const std::string& path)
+        : m_bytes(bytes), m_end(end), m_path(path) {}
+
+    std::size_t position() const { return m_pos; }
+    void need(std::size_t count)
+    {
+        if (count > m_end - m_pos)
+            fail(m_path, "a wave record runs past the end of the file");
+    }
+    std::uint8_t u8()
+    {
+        need(1);
+        return static_cast<std::uint8_t>(m_bytes[m_pos++]);
+    }
+    std::uint16_t u16()
+    {
+        const std::uint16_t lo = u8();
+        return static_cast<std::uint16_t>(lo | (u8() << 8));
+    }
+    std::uint32_t u32()
+    {
+        std::uint32_t v = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            v |= static_cast<std::uint32_t>(u8()) << shift;
+        return v;
+    }
+    std::string text(std::size_t count)
+    {
+        need(count);
+        std::string s = m_bytes.substr(m_pos, count);
+        m_pos += count;
+        return s;
+    }
+
+private:
+    const std::string& m_bytes;
+    std::size_t m_end;
+    const std::string& m_path;
+    std::size_t m_pos = 0;
+};
+
+} // namespace
+
+std::string encodeSoundBank(const std::vector<BankWave>& waves, const std::string& path)
+{
+    std::set<std::string> names;
+    std::string out(kMagic, sizeof kMagic);
+    putU16(out, kSoundBankVersion);
+    putU16(out, 0);
+    putU32(out, static_cast<std::uint32_t>(waves.size()));
+    for (const BankWave& wave : waves) {
+        if (const std::string problem = problemWith(wave); !problem.empty())
+            fail(path, problem);
+        if (!names.insert(wave.name).second)
+            fail(path, "the wave name " + wave.name + " occurs twice");
+        out += static_cast<char>(wave.name.size());
+        out += wave.name;
+        out += static_cast<char>(wave.looped ? kLoopedFlag : 0);
+        putU32(out, wave.sampleRate);
+        putU32(out, static_cast<std::uint32_t>(wave.samples.size()));
+        for (std::int16_t s : wave.samples)
+            putU16(out, static_cast<std::uint16_t>(s));
+    }
+    putU32(out, crc32(out, out.size()));
+    return out;
+}
+
+std::vector<BankWave> decodeSoundBank(const std::string& bytes, const std::string& path)
+{
+    if (bytes.size() < kHeaderSize + kChecksumSize) {
+        const std::size_t start = std::min(bytes.size(), sizeof kMagic);
+        if (bytes.compare(0, start, kMagic, start) != 0)
+            fail(path, "it is not a sound bank");
+        fail(path, "it is too short, the file is truncated");
+    }
+    if (bytes.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
+        fail(path, "it is not a sound bank");
+
+    const std::size_t end = bytes.size() - kChecksumSize;
+    Reader in(bytes, end, path);
+    in.text(sizeof kMagic);
+    const std::uint16_t version = in.u16();
+    if (version != kSoundBankVersion)
+        fail(path, "its format version " + std::to_string(version) + " is not supported (this program reads version " +
+                       std::to_string(kSoundBankVersion) + ")");
+
+    Reader trailer(bytes, bytes.size(), path);
+    trailer.text(end);
+    if (trailer.u32() != crc32(bytes, end))
+        fail(path, "its checksum does not match, the file is damaged or truncated");
+
+    in.u16(); // reserved
+    const std::uint32_t count = in.u32();
+    std::vector<BankWave> waves;
+    std::set<std::string> names;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        BankWave wave;
+        wave.name = in.text(in.u8());
+        const std::uint8_t flags = in.u8();
+        if (flags & ~kLoopedFlag)
+            fail(path, "a wave record carries unknown flags");
+        wave.looped = flags & kLoopedFlag;
+        wave.sampleRate = in.u32();
+        const std::uint32_t samples = in.u32();
+        in.need(std::size_t{samples} * 2);
+        wave.samples.resize(samples);
+        for (std::int16_t& s : wave.samples)
+            s = static_cast<std::int16_t>(in.u16());
+        if (const std::string problem = problemWith(wave); !problem.empty())
+            fail(path, problem);
+        if (!names.insert(wave.name).second)
+            fail(path, "the wave name " + wave.name + " occurs twice");
+        waves.push_back(std::move(wave));
+    }
+    if (in.position() != end)
+        fail(path, "there are stray bytes after the last wave");
+    return waves;
+}
+
+std::vector<BankWave> readSoundBank(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw SoundBankError("The sound bank " + path + " cannot be opened.");
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        throw SoundBankError("The sound bank " + path + " cannot be read.");
+    return decodeSoundBank(bytes, path);
+}
+
+void writeSoundBank(const std::string& path, const std::vector<BankWave>& waves)
+{
+    const std::string bytes = encodeSoundBank(waves, path);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file)
+        throw SoundBankError("The sound bank " + path + " cannot be written.");
+}
+
+} // namespace tavena

@@ -1,0 +1,113 @@
+// tavena-console as a player uses it: a listing, typed lines and keys in, text out.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the player with these arguments and this standard input; files named after the test
+// keep tests that run at the same time apart.
+Outcome play(const std::string& args, const std::string& input)
+{
+    const std::string base = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ofstream(base + ".in", std::ios::binary) << input;
+    const std::string command = std::string("\"") + TAVENA_CONSOLE + "\" " + args + " < " + base + ".in > " + base
+                                + ".out 2> " + base + ".err";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(base + ".out"), slurp(base + ".err")};
+}
+
+std::string listing(const char* name)
+{
+    return std::string("\"") + TAVENA_CONSOLE_LISTINGS + "/" + name + "\"";
+}
+
+TEST(Console, PlaysAListingWithEntriesKeysAndSoundsAsText)
+{
+    const Outcome o = play("--sounds-as-text --hour 7 " + listing("play.bas"), "zober ceruzku\nx");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "dobrý ďeň;\n"
+                     "ab      c\n"
+                     "you typed zober ceruzku\n"
+                     "[sound 680]\n"
+                     "[pause]\n"
+                     "[sound 300 600]\n"
+                     "[beep]\n"
+                     "[click 9]\n"
+                     "key [x] hour7\n");
+}
+
+TEST(Console, WithoutSoundsAsTextSoundsAreNotShown)
+{
+    const Outcome o = play("--hour 7 " + listing("play.bas"), "a\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "dobrý ďeň;\nab      c\nyou typed a\nkey [] hour7\n");
+}
+
+TEST(Console, TheEndOfInputEndsTheProgramCleanly)
+{
+    const Outcome o = play(listing("play.bas"), "");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "dobrý ďeň;\nab      c\n");
+    EXPECT_EQ(o.err, "");
+}
+
+TEST(Console, AFixedSeedRepeatsTheGame)
+{
+    const Outcome first = play("--seed 42 " + listing("random.bas"), "");
+    const Outcome second = play("--seed 42 " + listing("random.bas"), "");
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out, play("--seed 43 " + listing("random.bas"), "").out);
+}
+
+TEST(Console, AFailedRunIsReportedWithItsLine)
+{
+    const Outcome o = play(listing("fails.bas"), "");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "before\n");
+    EXPECT_EQ(o.err, "Line 20: RETURN without GOSUB\n");
+}
+
+TEST(Console, AMissingListingIsReported)
+{
+    const Outcome o = play("no-such-listing.bas", "");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "cannot read the listing no-such-listing.bas\n");
+}
+
+TEST(Console, OptionsAreChecked)
+{
+    EXPECT_EQ(play("--help", "").status, 0);
+    EXPECT_NE(play("--help", "").out.find("--sounds-as-text"), std::string::npos);
+    for (const char* wrong : {"--hour 24", "--hour", "--seed x", "--loud", "a.bas b.bas"}) {
+        const Outcome o = play(wrong, "");
+        EXPECT_EQ(o.status, 2) << wrong;
+        EXPECT_NE(o.err.find("--help"), std::string::npos) << wrong;
+    }
+}
+
+TEST(Console, PlaysTheStoredProgram)
+{
+    EXPECT_EQ(play("--hour 10 --seed 1", "").status, 0);
+}
+
+} // namespace
