@@ -3,7 +3,6 @@
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/qtext.h"
 #include "locale/stringids.h"
-#include "program/tavprog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -180,7 +179,7 @@ void MainWindow::StartsubmenuClick()
     runstarted = true;
     m_machine.resetscreen();
     try {
-        runprogram(m_machine);
+        storedprogram(m_machine);
         m_machine.print(TResourceLocalizer::GetString(languagebase, sid::Ready), 0);
     } catch (const std::exception& e) {
         reportError(toQString(e.what()));
@@ -268,7 +267,10 @@ void MainWindow::usesapi5submenuClick()
 
 void MainWindow::reportError(const QString& text)
 {
-    QMessageBox::critical(this, windowTitle(), text);
+    if (messageBoxHook)
+        messageBoxHook(text);
+    else
+        QMessageBox::critical(this, windowTitle(), text);
 }
 
 } // namespace tavena

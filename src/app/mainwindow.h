@@ -9,6 +9,7 @@
 #include "dialogs/qtkeys.h"
 #include "audio/alcontext.h"
 #include "audio/wavelist.h"
+#include "program/tavprog.h"
 #include "runtime/memory.h"
 #include "speech/speechservice.h"
 #include "speech/voicesettings.h"
@@ -63,6 +64,9 @@ public:
     QAction* environmentsubmenu;
     QMenu* helpmenu;
     QAction* aboutsubmenu;
+
+    // What Start runs: the stored program; tests of the window's run control give it a short one.
+    std::function<void(TavCommands&)> storedprogram = runprogram;
 
     int languagebase = 1000;
     bool runstarted = false;

@@ -31,6 +31,7 @@ struct Program {
         , about(window.languagebase, &window)
     {
         window.setSettingsDialogs(&environment, &sounds, &about);
+        window.storedprogram = [](TavCommands&) {};
         window.messageBoxHook = [this](const QString& text) { messages << text; };
     }
 

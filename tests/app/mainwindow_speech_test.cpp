@@ -16,6 +16,7 @@ struct SpeechWindow {
         dir.write("tavena.ini", settings);
         std::filesystem::copy_file(TAVENA_SOUND_BANK_FILE, dir.file("sounds.dat")); // start-up needs the bank
         window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")));
+        window->storedprogram = [](TavCommands&) {}; // run control only; the game has its own tests
         voice = std::make_unique<VoiceDialog>(window->speech(), window->profile(), window->voiceallowed,
                                               window->languagebase, window.get());
         window->setVoiceDialog(voice.get());

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "runtime/runtimeerror.h"
 #include "tempdir.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@ struct WindowFixture {
         for (const char* table : {"czech.ebt", "czech.eky", "english.eky", "slovak.eky"})
             std::filesystem::copy_file(std::string(TAVENA_DATA_DIR) + "/" + table, dir.file(table));
         window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")));
+        window->storedprogram = [](TavCommands&) {}; // run control only; the game has its own tests
     }
     QString screenLine(int row) const { return window->printmemo->document()->findBlockByNumber(row).text(); }
 
@@ -72,6 +74,22 @@ TEST(MainWindow, StartPrintsReadyAndEnablesTheMenusAgain)
 
     f.window->StartsubmenuClick();
     EXPECT_EQ(f.screenLine(1).trimmed(), "ready") << "the second run starts on the line below";
+}
+
+TEST(MainWindow, AFailedRunIsReportedAndLeavesTheMenusUsable)
+{
+    WindowFixture f("[environment]\nlanguage=2000\n");
+    QStringList messages;
+    f.window->messageBoxHook = [&](const QString& text) { messages << text; };
+    f.window->storedprogram = [](TavCommands& machine) {
+        machine.print("before", 0);
+        throw RuntimeError("Line 10: RETURN without GOSUB");
+    };
+    f.window->StartsubmenuClick();
+    EXPECT_EQ(messages, QStringList{"Line 10: RETURN without GOSUB"});
+    EXPECT_EQ(f.screenLine(1).trimmed(), "") << "no ready after a failed run";
+    EXPECT_TRUE(f.window->Startsubmenu->isEnabled());
+    EXPECT_TRUE(f.window->helpmenu->isEnabled());
 }
 
 TEST(MainWindow, TogglesSaveTheirSettings)
