@@ -1,5 +1,6 @@
 #include "runtime/functions.h"
 
+#include "locale/integertext.h"
 #include "runtime/runtimeerror.h"
 
 #include <charconv>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <algorithm>
 
 namespace tavena {
 
@@ -128,44 +130,6 @@ bool readDecimal(const std::string& s, double& value)
     return true;
 }
 
-// Optional blanks, sign, then decimal digits or "$" and hex digits, as a 32-bit signed integer.
-bool readInteger(const std::string& s, std::int32_t& value)
-{
-    size_t i = 0;
-    while (i < s.size() && s[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    int base = 10;
-    if (i < s.size() && s[i] == '$') {
-        base = 16;
-        ++i;
-    }
-    if (i == s.size())
-        return false;
-    std::int64_t n = 0;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        int digit;
-        if (isDigit(c))
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return false;
-        n = n * base + digit;
-        if (n > 0xFFFFFFFFLL)
-            return false;
-    }
-    if (base == 10 && n > (negative ? 2147483648LL : 2147483647LL))
-        return false;
-    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -n : n));
-    return true;
-}
-
 } // namespace
 
 double val(const std::string& text)
@@ -175,8 +139,10 @@ double val(const std::string& text)
         for (char& c : hex)
             if (c == '%')
                 c = '$';
+        // Blanks may stand before the number, as they may in a decimal one.
+        const size_t start = std::min(hex.find_first_not_of(' '), hex.size());
         std::int32_t n;
-        if (!readInteger(hex, n))
+        if (!readInt32(std::string_view(hex).substr(start), HexPrefix::DollarOnly, n))
             throw RuntimeError("'" + text + "' is not a valid hexadecimal number");
         return n;
     }

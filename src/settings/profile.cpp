@@ -1,5 +1,7 @@
 #include "profile.h"
 
+#include "locale/integertext.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -101,41 +103,10 @@ ProfileWriteError::ProfileWriteError(const std::string& path)
 
 bool parseProfileInteger(const std::string& text, int& value)
 {
-    std::string t = trimmed(text);
-    bool negative = false;
-    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
-        negative = t[0] == '-';
-        t.erase(0, 1);
-    }
-    int base = 10;
-    if (!t.empty() && t[0] == '$') {
-        base = 16;
-        t.erase(0, 1);
-    } else if (t.size() > 1 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-        base = 16;
-        t.erase(0, 2);
-    }
-    if (t.empty())
+    std::int32_t n;
+    if (!readInt32(trimmed(text), HexPrefix::DollarOr0x, n))
         return false;
-    long long n = 0;
-    for (const char c : t) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return false;
-        n = n * base + digit;
-        if (n > 0xFFFFFFFFLL)
-            return false;
-    }
-    if (base == 10 && n > (negative ? 2147483648LL : 2147483647LL))
-        return false;
-    // Hexadecimal values fill all 32 bits, as "$FFFFFFFF" is -1.
-    value = static_cast<int>(static_cast<unsigned int>(negative ? -n : n));
+    value = n;
     return true;
 }
 
