@@ -1,8 +1,11 @@
 #include "braille/echokeys.h"
 
 #include "braille/tablefile.h"
+#include "locale/integertext.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace tavena {
 
@@ -19,47 +22,6 @@ std::function<std::string(unsigned char)> EchoKeys::lookup() const
     return [this](unsigned char character) { return name(character); };
 }
 
-bool parseEchoCode(const std::string& text, long long& value)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    int base = 10;
-    if (i < text.size() && text[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i == text.size())
-        return false;
-
-    long long magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return false;
-        magnitude = magnitude * base + digit;
-        if (magnitude > UINT32_MAX)
-            return false;
-    }
-    if (base == 10 && magnitude > (negative ? 2147483648LL : 2147483647LL))
-        return false;
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
 std::string loadechokeys(const std::string& path, EchoKeys& table)
 {
     const std::vector<std::string> lines = readTableLines(path);
@@ -71,8 +33,11 @@ std::string loadechokeys(const std::string& path, EchoKeys& table)
         const size_t eq = line.find('=');
         const std::string left = eq == std::string::npos ? line : line.substr(0, eq);
         const std::string right = eq == std::string::npos ? line : line.substr(eq + 1);
-        long long code = 0;
-        if (!parseEchoCode(left, code))
+        // Blanks may lead the code, as in the toolkit's reading of integers.
+        std::string_view digits = left;
+        digits.remove_prefix(std::min(digits.size(), digits.find_first_not_of(" \t")));
+        std::int32_t code = 0;
+        if (!readInt32(digits, HexPrefix::DollarOr0x, code))
             throw TableFileError("'" + left + "' is not a valid integer value");
         if (table.count == EchoKeys::capacity) {
             if (firstIgnored == 0)

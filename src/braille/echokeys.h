@@ -31,8 +31,4 @@ public:
 // read before it.
 std::string loadechokeys(const std::string& path, EchoKeys& table);
 
-// A code as written in the file: decimal or, after "$" or "0x", hexadecimal, with an optional
-// sign and leading blanks; it must fit 32 bits. False when the text is not such a number.
-bool parseEchoCode(const std::string& text, long long& value);
-
 } // namespace tavena

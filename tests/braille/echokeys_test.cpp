@@ -40,12 +40,13 @@ TEST(EchoKeysFile, BadCodeStopsTheLoadKeepingTheEntriesBefore)
     TableFolder folder;
     EchoKeys table;
     try {
-        loadechokeys(folder.write("e.eky", "97=a\nx1=bad\n98=b\n"), table);
+        loadechokeys(folder.write("e.eky", "97=a\n$FF=y acute dot\n1a=bad\n98=b\n"), table);
         FAIL() << "no error";
     } catch (const TableFileError& e) {
-        EXPECT_STREQ(e.what(), "'x1' is not a valid integer value");
+        EXPECT_STREQ(e.what(), "'1a' is not a valid integer value");
     }
     EXPECT_EQ(table.name('a'), "a");
+    EXPECT_EQ(table.name(0xFF), "y acute dot");
     EXPECT_EQ(table.name('b'), "");
 }
 
@@ -76,30 +77,6 @@ TEST(EchoKeysFile, LinesBeyondTheCapacityAreIgnoredAndReportedOnce)
     EXPECT_EQ(table.count, EchoKeys::capacity);
     EXPECT_EQ(table.name(255), "n255");
     EXPECT_NE(notice.find("line 257 "), std::string::npos) << notice;
-}
-
-TEST(EchoKeysFile, CodeSyntax)
-{
-    struct Case {
-        const char* text;
-        bool valid;
-        long long value;
-    };
-    const Case cases[] = {
-        {"32", true, 32},          {"  7", true, 7},      {"+5", true, 5},   {"-1", true, -1},
-        {"$ff", true, 255},        {"$FF", true, 255},    {"0x1A", true, 26}, {"2147483647", true, 2147483647},
-        {"2147483648", false, 0},  {"$FFFFFFFF", true, 0xFFFFFFFFLL},       {"$100000000", false, 0},
-        {"", false, 0},            {"$", false, 0},       {"12 ", false, 0}, {"1a", false, 0},
-        {"space", false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        long long value = 0;
-        EXPECT_EQ(parseEchoCode(c.text, value), c.valid);
-        if (c.valid) {
-            EXPECT_EQ(value, c.value);
-        }
-    }
 }
 
 } // namespace
