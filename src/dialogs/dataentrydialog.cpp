@@ -9,6 +9,7 @@
 #include "runtime/tavcommands.h"
 #include "speech/speaker.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -100,15 +101,28 @@ bool DataEntryDialog::eventFilter(QObject* watched, QEvent* event)
 
 bool DataEntryDialog::handleKey(QKeyEvent* event)
 {
+    if (m_passingKeyOn)
+        return false;
     try {
         if (event->type() == QEvent::KeyRelease) {
             if (!event->isAutoRepeat())
                 inputeditKeyUp(virtualKey(*event), event->modifiers());
             return false;
         }
-        inputeditKeyDown(event);
-        if (m_services.braillekeys && !event->text().isEmpty())
-            return inputeditKeyPress(fromQString(event->text()));
+        const std::function<void()> echo = inputeditKeyDown(event);
+        const bool swallowed =
+            m_services.braillekeys && !event->text().isEmpty() && inputeditKeyPress(fromQString(event->text()));
+        if (!echo)
+            return swallowed;
+        // Speaking waits in the event loop, where the next key may already be handled; so the
+        // edit takes this key first, or fast typing would land in the edit in reverse order.
+        if (!swallowed) {
+            m_passingKeyOn = true;
+            QCoreApplication::sendEvent(inputedit, event);
+            m_passingKeyOn = false;
+        }
+        echo();
+        return true;
     } catch (const std::exception& e) {
         QMessageBox::critical(this, windowTitle(), toQString(e.what()));
         return true;
@@ -146,12 +160,19 @@ void DataEntryDialog::speakText(const std::string& line)
 
 void DataEntryDialog::speakCharAt(int position)
 {
+    if (const std::function<void()> echo = charEcho(position))
+        echo();
+}
+
+std::function<void()> DataEntryDialog::charEcho(int position) const
+{
     const QString line = inputedit->text();
     if (position < 0 || position >= line.size())
-        return;
+        return {};
     const unsigned char c = unicodeToCp1250(line.at(position).unicode());
-    if (c != 0)
-        m_services.speech.speakchar(c);
+    if (c == 0)
+        return {};
+    return [this, c] { m_services.speech.speakchar(c); };
 }
 
 void DataEntryDialog::speakWordAt(int position)
@@ -161,7 +182,7 @@ void DataEntryDialog::speakWordAt(int position)
         m_services.speech.speak(word);
 }
 
-void DataEntryDialog::inputeditKeyDown(QKeyEvent* event)
+std::function<void()> DataEntryDialog::inputeditKeyDown(QKeyEvent* event)
 {
     const int key = virtualKey(*event);
     const bool alt = event->modifiers() & Qt::AltModifier;
@@ -170,30 +191,31 @@ void DataEntryDialog::inputeditKeyDown(QKeyEvent* event)
     TavCommands& machine = m_services.machine;
 
     speech.stopspeech();
+    std::function<void()> echo;
     if (key == vk::Backspace) {
         machine.click(2);
         if (caret > 0)
-            speakCharAt(caret - 1);
+            echo = charEcho(caret - 1);
         else
             machine.beep();
     } else if (key == vk::Delete) {
         machine.click(2);
         if (caret < inputedit->text().size())
-            speakCharAt(caret);
+            echo = charEcho(caret);
         else
             machine.beep();
     } else if (key == vk::Up && alt) {
-        speakText(fromQString(inputedit->text()));
+        echo = [this, line = fromQString(inputedit->text())] { speakText(line); };
     } else if (!m_services.braillekeys) {
-        const std::string echo = vktochar(*event);
-        if (!echo.empty())
-            speech.speakchar(static_cast<unsigned char>(echo.front()));
+        if (const std::string typed = vktochar(*event); !typed.empty())
+            echo = [&speech, c = static_cast<unsigned char>(typed.front())] { speech.speakchar(c); };
     }
 
     if ((key == vk::Up || key == vk::Down) && !alt)
         m_services.openvirtualscreen();
     if (key == vk::F4 && alt)
         m_endProgram();
+    return echo;
 }
 
 bool DataEntryDialog::inputeditKeyPress(const std::string& character)

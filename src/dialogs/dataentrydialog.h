@@ -56,12 +56,15 @@ private:
     bool handleKey(QKeyEvent* event);
     void inputeditEnter(Qt::FocusReason reason);
     void buttonEnter(QPushButton* button, int captionId);
-    void inputeditKeyDown(QKeyEvent* event);
+    // Does what a key does at once and returns what is to be said of it, which the caller says
+    // only after the edit has taken the key.
+    std::function<void()> inputeditKeyDown(QKeyEvent* event);
     bool inputeditKeyPress(const std::string& character);
     void inputeditKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void insertChord(const std::string& text);
     void speakText(const std::string& text);
     void speakCharAt(int position);
+    std::function<void()> charEcho(int position) const;
     void speakWordAt(int position);
     std::string text(int id) const;
 
@@ -69,6 +72,7 @@ private:
     DataEntryServices m_services;
     std::function<void()> m_endProgram;
     KeyEventFilter* m_editKeys;
+    bool m_passingKeyOn = false;
 };
 
 } // namespace tavena

@@ -137,6 +137,19 @@ TEST_F(DataEntryTest, KeyEchoAndDeletionAtTheEdges)
     }
 }
 
+TEST_F(DataEntryTest, KeysTypedWhileAnEchoIsSpokenLandInOrder)
+{
+    open("x");
+    speech.duringSpeakchar = [this] { click(Qt::Key_B); };
+    click(Qt::Key_A);
+    EXPECT_EQ(dialog.inputedit->text(), "xab");
+    EXPECT_EQ(heardNow(), (Log{"char a", "char b"}));
+
+    speech.duringSpeakchar = [this] { click(Qt::Key_C); };
+    click(Qt::Key_Backspace);
+    EXPECT_EQ(dialog.inputedit->text(), "xac") << "the deleted character is named, then the next key lands";
+}
+
 TEST_F(DataEntryTest, LeftAndRightAtTheEndsOfTheLine)
 {
     open("xy", 1);

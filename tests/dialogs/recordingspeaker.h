@@ -5,7 +5,9 @@
 #include "locale/codepage.h"
 #include "speech/speaker.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavena::test {
@@ -15,12 +17,19 @@ public:
     explicit RecordingSpeaker(std::vector<std::string>& log) : m_log(log) {}
 
     bool isReady = true;
+    // Runs inside speakchar, as events handled during a real engine's wait would.
+    std::function<void()> duringSpeakchar;
 
     void speak(const std::string& text) override { m_log.push_back("say " + cp1250ToUtf8(text)); }
     bool ready() const override { return isReady; }
     void applyPitch(long long) override {}
     void speaknowait(const std::string& text) override { m_log.push_back("nowait " + cp1250ToUtf8(text)); }
-    void speakchar(unsigned char c) override { m_log.push_back("char " + cp1250ToUtf8(std::string(1, char(c)))); }
+    void speakchar(unsigned char c) override
+    {
+        m_log.push_back("char " + cp1250ToUtf8(std::string(1, char(c))));
+        if (duringSpeakchar)
+            std::exchange(duringSpeakchar, nullptr)();
+    }
     void stopspeech() override { m_log.push_back("stopspeech"); }
 
 private:
