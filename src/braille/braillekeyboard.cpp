@@ -15,7 +15,7 @@ void BrailleKeyboard::readchord(const KeyState& keys)
         dotpattern = dots;
         return;
     }
-    dotpattern = keys.isDown(vk::Space) ? " " : "";
+    dotpattern.assign(keys.isDown(vk::Space) ? 1 : 0, ' '); // the space bar alone is a Braille space
     activeprefix.clear();
 }
 
