@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/dataentrydialog.h"
+#include "dialogs/virtualscreenwindow.h"
 #include "dialogs/voicedialog.h"
 #include "dialogs/environmentdialog.h"
 #include "dialogs/soundsdialog.h"
@@ -30,8 +31,8 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     app.setWindowIcon(tavena::programIcon());
     tavena::MainWindow mainWindow(settingsPath());
-    tavena::DataEntryDialog dataEntry(mainWindow.languagebase, [&mainWindow] { mainWindow.endProcess(); },
-                                      &mainWindow);
+    tavena::DataEntryDialog dataEntry(mainWindow.languagebase, mainWindow.dataEntryServices(),
+                                      [&mainWindow] { mainWindow.endProcess(); }, &mainWindow);
     mainWindow.setDataEntryDialog(&dataEntry);
     // Each dialog takes its captions in the language current when it is created, in this order.
     tavena::EnvironmentDialog environment(mainWindow.profile(), mainWindow.languagebase, &mainWindow);
@@ -39,7 +40,9 @@ int main(int argc, char** argv)
                                     mainWindow.languagebase, &mainWindow);
     mainWindow.setVoiceDialog(&voiceDialog);
     tavena::SoundsDialog sounds(mainWindow.languagebase, mainWindow.machine(), &mainWindow);
-    // (the virtual screen window is created here)
+    tavena::VirtualScreenWindow virtualScreen(mainWindow.languagebase, mainWindow.speaker(), mainWindow.machine(),
+                                              mainWindow.memory(), &mainWindow);
+    mainWindow.setVirtualScreen(&virtualScreen);
     tavena::AboutBox about(mainWindow.languagebase, &mainWindow);
     mainWindow.setSettingsDialogs(&environment, &sounds, &about);
     mainWindow.show();

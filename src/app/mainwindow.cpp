@@ -99,6 +99,7 @@ void MainWindow::FormCreate()
     }
 
     loadsoundbank();
+    FormCreateKeys(); // keyboard tables and key handling (mainwindow_keys.cpp)
 }
 
 void MainWindow::createMenus()
@@ -222,13 +223,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     releaseSounds();
     event->accept();
     QCoreApplication::quit();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier))
-        endProcess();
-    QMainWindow::keyPressEvent(event);
 }
 
 GeneralSettings MainWindow::generalSettings() const

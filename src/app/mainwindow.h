@@ -2,6 +2,11 @@
 // The machine's main window: the 24-line screen, the menus and run control.
 
 #include "app/apphost.h"
+#include "braille/braillekeyboard.h"
+#include "braille/echokeys.h"
+#include "braille/keystate.h"
+#include "dialogs/dataentrydialog.h"
+#include "dialogs/qtkeys.h"
 #include "audio/alcontext.h"
 #include "audio/wavelist.h"
 #include "program/tavprog.h"
@@ -24,6 +29,7 @@ class QPlainTextEdit;
 namespace tavena {
 
 class DataEntryDialog;
+class VirtualScreenWindow;
 class VoiceDialog;
 class EnvironmentDialog;
 class SoundsDialog;
@@ -88,7 +94,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
@@ -117,6 +122,39 @@ private:
     [[noreturn]] void endAtStartup(const QString& message);
     // --- end machine sounds ---
 
+    // --- keyboard: machine keys, Braille chords, screen review (mainwindow_keys.cpp) ---
+public:
+    DataEntryServices dataEntryServices();
+    void setVirtualScreen(VirtualScreenWindow* window) { m_virtualscreen = window; }
+    // Opens the review window once the review window exists (the memory may lock it).
+    void openvirtualscreen();
+    BrailleKeyboard& braille() { return m_braille; }
+    const EchoKeys& echokeys() const { return m_echokeys; }
+    Speaker& speaker() { return m_speech; }
+    const Memory& memory() const { return m_memory; }
+
+    std::string pendingchar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreateKeys();
+    bool handleKey(QKeyEvent* event);
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormKeyPress(const std::string& character);
+    void FormKeyUp(int key);
+
+    KeyState m_keys;
+    KeyStateFeed m_keyFeed{m_keys};
+    KeyEventFilter m_memoKeys{[this](QKeyEvent* event) { return handleKey(event); }};
+    BrailleKeyboard m_braille;
+    EchoKeys m_echokeys;
+    VirtualScreenWindow* m_virtualscreen = nullptr;
+    // --- end keyboard ---
+
+private:
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;

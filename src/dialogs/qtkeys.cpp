@@ -1,0 +1,94 @@
+#include "dialogs/qtkeys.h"
+
+#include "braille/keycodes.h"
+#include "dialogs/qtext.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <unordered_map>
+
+namespace tavena {
+namespace {
+
+// Keys that are not letters or digits. Shifted symbols are on the key of a US layout.
+const std::unordered_map<int, int>& keyTable()
+{
+    static const std::unordered_map<int, int> table = {
+        {Qt::Key_Backspace, vk::Backspace}, {Qt::Key_Tab, vk::Tab}, {Qt::Key_Backtab, vk::Tab},
+        {Qt::Key_Return, vk::Enter}, {Qt::Key_Enter, vk::Enter}, {Qt::Key_Shift, vk::Shift},
+        {Qt::Key_Control, vk::Control}, {Qt::Key_Alt, vk::Alt}, {Qt::Key_AltGr, vk::Alt},
+        {Qt::Key_Pause, 19}, {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, vk::Escape}, {Qt::Key_Space, vk::Space},
+        {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, vk::End}, {Qt::Key_Home, vk::Home},
+        {Qt::Key_Left, vk::Left}, {Qt::Key_Up, vk::Up}, {Qt::Key_Right, vk::Right}, {Qt::Key_Down, vk::Down},
+        {Qt::Key_Print, 44}, {Qt::Key_Insert, 45}, {Qt::Key_Delete, vk::Delete}, {Qt::Key_Meta, 91},
+        {Qt::Key_Menu, 93}, {Qt::Key_NumLock, 144}, {Qt::Key_ScrollLock, 145},
+        {Qt::Key_ParenRight, vk::Digit0}, {Qt::Key_Exclam, vk::Digit0 + 1}, {Qt::Key_At, vk::Digit0 + 2},
+        {Qt::Key_NumberSign, vk::Digit0 + 3}, {Qt::Key_Dollar, vk::Digit0 + 4}, {Qt::Key_Percent, vk::Digit0 + 5},
+        {Qt::Key_AsciiCircum, vk::Digit0 + 6}, {Qt::Key_Ampersand, vk::Digit0 + 7},
+        {Qt::Key_Asterisk, vk::Digit0 + 8}, {Qt::Key_ParenLeft, vk::Digit0 + 9},
+        {Qt::Key_Semicolon, vk::Oem1}, {Qt::Key_Colon, vk::Oem1}, {Qt::Key_Equal, vk::OemPlus},
+        {Qt::Key_Plus, vk::OemPlus}, {Qt::Key_Comma, vk::OemComma}, {Qt::Key_Less, vk::OemComma},
+        {Qt::Key_Minus, vk::OemMinus}, {Qt::Key_Underscore, vk::OemMinus}, {Qt::Key_Period, vk::OemPeriod},
+        {Qt::Key_Greater, vk::OemPeriod}, {Qt::Key_Slash, vk::Oem2}, {Qt::Key_Question, vk::Oem2},
+        {Qt::Key_QuoteLeft, vk::Oem3}, {Qt::Key_AsciiTilde, vk::Oem3}, {Qt::Key_BracketLeft, vk::Oem4},
+        {Qt::Key_BraceLeft, vk::Oem4}, {Qt::Key_Backslash, vk::Oem5}, {Qt::Key_Bar, vk::Oem5},
+        {Qt::Key_BracketRight, vk::Oem6}, {Qt::Key_BraceRight, vk::Oem6}, {Qt::Key_Apostrophe, vk::Oem7},
+        {Qt::Key_QuoteDbl, vk::Oem7},
+    };
+    return table;
+}
+
+} // namespace
+
+int virtualKey(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return vk::A + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return vk::Digit0 + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return vk::F1 + (qtKey - Qt::Key_F1);
+    const auto& table = keyTable();
+    if (const auto it = table.find(qtKey); it != table.end())
+        return it->second;
+    // Any other key that stands for a character (accented letters of a national layout).
+    if (qtKey > 0 && qtKey < Qt::Key_Escape)
+        return vk::Oem8;
+    return vk::None;
+}
+
+std::string vktochar(const QKeyEvent& event)
+{
+    if (virtualKey(event) == vk::Oem2)
+        return {};
+    return fromQString(event.text());
+}
+
+bool KeyStateFeed::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        m_keys.press(virtualKey(*static_cast<QKeyEvent*>(event)));
+        break;
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        m_keys.release(virtualKey(*key), key->isAutoRepeat());
+        break;
+    }
+    case QEvent::ApplicationDeactivate:
+        m_keys.releaseAll();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool KeyEventFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        return m_handler(static_cast<QKeyEvent*>(event));
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tavena

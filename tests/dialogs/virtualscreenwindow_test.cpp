@@ -1,0 +1,164 @@
+#include "dialogs/virtualscreenwindow.h"
+
+#include "fakes/fakehost.h"
+#include "fakes/fakesounds.h"
+#include "locale/resourcelocalizer.h"
+#include "qtestapp.h"
+#include "recordingspeaker.h"
+#include "runtime/memory.h"
+#include "runtime/tavcommands.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tavena {
+namespace {
+
+using namespace test;
+using Log = std::vector<std::string>;
+
+class ReviewTest : public ::testing::Test {
+protected:
+    ReviewTest()
+    {
+        machine.screen.screenwrite("go north, then west");
+        machine.screen.screenwrite("second");
+        machine.screen.screenwrite("third line");
+        machine.screen.screenwrite("0123456789abcdef");
+    }
+
+    // Opens the window, runs the script inside its modal loop and closes it with Escape.
+    void review(const std::function<void()>& script)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), &window);
+            script();
+            ran = true;
+            key(Qt::Key_Escape);
+        });
+        window.openvirtualscreen();
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(window.isVisible());
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window.virtualscrmemo, k, modifiers);
+    }
+
+    void caretTo(int line, int column)
+    {
+        QTextCursor caret(window.virtualscrmemo->document()->findBlockByNumber(line));
+        caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+        window.virtualscrmemo->setTextCursor(caret);
+    }
+
+    Log heardNow()
+    {
+        Log h = heard(sounds.log);
+        sounds.log.clear();
+        return h;
+    }
+
+    QApplication& app = qtApp();
+    FakeHost host;
+    FakeSounds sounds;
+    RecordingSpeaker speech{sounds.log};
+    int languagebase = kEnglishBase;
+    TavCommands machine{host, speech, sounds, languagebase};
+    Memory memory;
+    VirtualScreenWindow window{languagebase, speech, machine, memory};
+};
+
+const Log chord = {"snd15 play", "snd25 play", "snd15 stop", "snd25 stop"};
+
+Log operator+(Log a, const Log& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(ReviewTest, OpensWithChordAndCaptionAndClosesWithEndOfScreen)
+{
+    machine.keybuffer = "\x81";
+    Log during;
+    review([&] {
+        during = heardNow();
+        EXPECT_TRUE(machine.keybuffer.empty());
+        EXPECT_EQ(window.virtualscrmemo->toPlainText().split('\n').size(), 25);
+    });
+    EXPECT_EQ(during, chord + Log{"nowait Screen"});
+    EXPECT_EQ(heardNow(), chord + Log{"say end of screen"});
+}
+
+TEST_F(ReviewTest, MemorySwitchKeepsItClosed)
+{
+    memory.ram[Memory::reviewlockaddress] = 1;
+    machine.keybuffer = "\x81";
+    window.openvirtualscreen();
+    EXPECT_EQ(heardNow(), Log{});
+    EXPECT_EQ(machine.keybuffer, "\x81");
+}
+
+TEST_F(ReviewTest, LinesWithTheEdgeClicks)
+{
+    const std::string line0 = "go north, then west" + std::string(61, ' ');
+    review([&] {
+        heardNow();
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        EXPECT_EQ(heardNow(), (Log{"say " + line0, "click16 wait", "say " + line0}));
+        key(Qt::Key_Down);
+        EXPECT_EQ(heardNow(), (Log{"say second" + std::string(74, ' ')}));
+        caretTo(23, 0);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        EXPECT_EQ(heardNow(), (Log{"say empty line", "click16 wait", "say empty line"}));
+        key(Qt::Key_Up);
+        EXPECT_EQ(heardNow(), (Log{"say empty line"})); // line 23 was never written
+    });
+}
+
+TEST_F(ReviewTest, CharactersWordsAndPosition)
+{
+    review([&] {
+        heardNow();
+        key(Qt::Key_Left); // at the start: the first time only marks the edge
+        key(Qt::Key_Left);
+        EXPECT_EQ(heardNow(), (Log{"char g", "click16 wait", "char g"}));
+        key(Qt::Key_Right);
+        EXPECT_EQ(heardNow(), (Log{"char o"}));
+        key(Qt::Key_F2);
+        EXPECT_EQ(heardNow(), (Log{"say line 1, column 2"}));
+        key(Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(heardNow(), (Log{"say north"})); // stops before the comma
+        key(Qt::Key_End, Qt::ControlModifier);
+        heardNow();
+        caretTo(3, 11);
+        key(Qt::Key_F2);
+        EXPECT_EQ(heardNow(), (Log{"say line 4, column 12"}));
+        caretTo(2, 11);
+        key(Qt::Key_F2);
+        EXPECT_EQ(heardNow(), (Log{"say line 3, column 12"}));
+    });
+}
+
+TEST_F(ReviewTest, SilentWithoutAReadyEngine)
+{
+    speech.isReady = false;
+    review([&] {
+        heardNow();
+        key(Qt::Key_Down);
+        key(Qt::Key_F2);
+        key(Qt::Key_Right);
+        EXPECT_EQ(heardNow(), Log{});
+    });
+    EXPECT_EQ(heardNow(), chord + Log{"say end of screen"});
+}
+
+} // namespace
+} // namespace tavena
