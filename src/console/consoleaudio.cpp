@@ -17,13 +17,6 @@
 namespace tavena::console {
 namespace {
 
-bool sameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return tolowerletter(static_cast<unsigned char>(x)) == tolowerletter(static_cast<unsigned char>(y));
-    });
-}
-
 // The service's list entry named utf8Name becomes the chosen voice.
 void chooseVoice(SpeechService& speech, const std::string& utf8Name)
 {

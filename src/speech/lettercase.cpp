@@ -1,5 +1,7 @@
 #include "speech/lettercase.h"
 
+#include <algorithm>
+
 namespace tavena {
 
 using namespace std::string_view_literals;
@@ -55,6 +57,13 @@ unsigned char tolowerletter(unsigned char c)
         return c;
     const std::string_view row = cpletters[kWindows1250];
     return static_cast<unsigned char>(row[row.find(static_cast<char>(c)) - 1]);
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return tolowerletter(static_cast<unsigned char>(x)) == tolowerletter(static_cast<unsigned char>(y));
+    });
 }
 
 } // namespace tavena

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // Whether a byte is a capital letter, the Czech and Slovak accented ones included, in one of
 // the code pages that Czech and Slovak text has been written in.
 
@@ -23,5 +25,8 @@ namespace tavena {
 // The lowercase partner of a Windows-1250 letter (A-Z and the accented capitals); any other
 // byte unchanged. For matching names without regard to letter case.
 unsigned char tolowerletter(unsigned char c);
+
+// Two Windows-1250 names equal without regard to letter case, accented letters included.
+bool sameIgnoringCase(const std::string& a, const std::string& b);
 
 } // namespace tavena

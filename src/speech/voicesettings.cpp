@@ -12,13 +12,6 @@ namespace {
 
 constexpr const char* kSection = "Voice";
 
-bool sameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return tolowerletter(static_cast<unsigned char>(x)) == tolowerletter(static_cast<unsigned char>(y));
-    });
-}
-
 } // namespace
 
 void loadvoicesettings(const Profile& profile, SpeechService& speech, bool voiceallowed, int languagebase,
