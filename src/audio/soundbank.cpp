@@ -1,4 +1,5 @@
 #include "audio/soundbank.h"
+#include "audio/littleendian.h"
 
 #include <algorithm>
 #include <array>
@@ -64,18 +65,6 @@ std::string problemWith(const BankWave& wave)
         return "the wave " + wave.name + " has " + std::to_string(wave.samples.size()) +
                " samples, not 1 to 67108864";
     return {};
-}
-
-void putU16(std::string& out, std::uint16_t v)
-{
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>(v >> 8);
-}
-
-void putU32(std::string& out, std::uint32_t v)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out += static_cast<char>((v >> shift) & 0xFF);
 }
 
 class Reader {

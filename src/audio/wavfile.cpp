@@ -1,4 +1,5 @@
 #include "audio/wavfile.h"
+#include "audio/littleendian.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,18 +40,6 @@ double sampleAt(const std::string& b, std::size_t at, std::uint16_t format, int 
         return (static_cast<std::uint8_t>(b[at]) - 128) / 128.0;
     const std::uint32_t raw = le(b, at, bits / 8) << (32 - bits);
     return static_cast<std::int32_t>(raw) / 2147483648.0;
-}
-
-void putU16(std::string& out, std::uint16_t v)
-{
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>(v >> 8);
-}
-
-void putU32(std::string& out, std::uint32_t v)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out += static_cast<char>((v >> shift) & 0xFF);
 }
 
 } // namespace

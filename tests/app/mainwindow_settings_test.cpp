@@ -6,11 +6,10 @@
 #include "dialogs/qtext.h"
 #include "dialogs/soundsdialog.h"
 #include "settings/profile.h"
-#include "tempdir.h"
+#include "rundir.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -45,11 +44,7 @@ struct Program {
 // Each test runs in a fresh folder that holds the program's data files and a settings file.
 class MainWindowSettingsTest : public ::testing::Test {
 protected:
-    MainWindowSettingsTest() : settings(dir.file("tavena.ini"))
-    {
-        for (const char* name : {"sounds.dat", "czech.ebt", "czech.eky", "english.eky", "slovak.eky"})
-            QFile::copy(QStringLiteral(TAVENA_RUN_DIR "/") + name, QString::fromStdString(dir.file(name)));
-    }
+    MainWindowSettingsTest() : settings(dir.file("tavena.ini")) { test::placeRunFiles(dir); }
 
     Program& start()
     {

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "dialogs/voicedialog.h"
-#include "tempdir.h"
+#include "rundir.h"
 
 #include <QAction>
 #include <filesystem>
@@ -14,10 +14,7 @@ struct SpeechWindow {
     explicit SpeechWindow(const std::string& settings)
     {
         dir.write("tavena.ini", settings);
-        std::filesystem::copy_file(TAVENA_SOUND_BANK_FILE, dir.file("sounds.dat")); // start-up needs the bank
-        // The main window loads the keyboard's tables from the working folder at start-up.
-        for (const char* table : {"czech.ebt", "czech.eky", "english.eky", "slovak.eky"})
-            std::filesystem::copy_file(std::string(TAVENA_DATA_DIR) + "/" + table, dir.file(table));
+        placeRunFiles(dir);
         window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")));
         window->storedprogram = [](TavCommands&) {}; // run control only; the game has its own tests
         voice = std::make_unique<VoiceDialog>(window->speech(), window->profile(), window->voiceallowed,

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "runtime/runtimeerror.h"
-#include "tempdir.h"
+#include "rundir.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,10 +17,7 @@ struct WindowFixture {
     {
         if (!settings.empty())
             dir.write("tavena.ini", settings);
-        std::filesystem::copy_file(TAVENA_SOUND_BANK_FILE, dir.file("sounds.dat")); // start-up needs the bank
-        // The main window loads the keyboard's tables from the working folder at start-up.
-        for (const char* table : {"czech.ebt", "czech.eky", "english.eky", "slovak.eky"})
-            std::filesystem::copy_file(std::string(TAVENA_DATA_DIR) + "/" + table, dir.file(table));
+        placeRunFiles(dir);
         window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")));
         window->storedprogram = [](TavCommands&) {}; // run control only; the game has its own tests
     }
