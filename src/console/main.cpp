@@ -103,8 +103,8 @@ int main(int argc, char** argv)
     }
     const int languagebase = kEnglish;
     TavCommands machine(host, audio->speech(), audio->sounds(), languagebase);
-    if (options.seed)
-        machine.random.fixSeed(*options.seed);
+    if (options.randomSeed)
+        machine.random.fixSeed(*options.randomSeed);
     host.onKey = [&machine](const std::string& key) {
         machine.keybuffer = key;
         machine.keyDown();

@@ -36,7 +36,7 @@ Options parseOptions(const std::vector<std::string>& args)
         else if (arg == "--hour")
             options.hour = number<int>(arg, value(), 0, 23);
         else if (arg == "--seed")
-            options.seed = number<std::uint64_t>(arg, value(), 0, UINT64_MAX);
+            options.randomSeed = number<std::uint64_t>(arg, value(), 0, UINT64_MAX);
         else if (arg == "--sounds-as-text")
             options.soundsAsText = true;
         else if (arg == "--speech")

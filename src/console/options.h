@@ -11,7 +11,7 @@ namespace tavena::console {
 struct Options {
     std::string listing;                 // a listing file; empty for the stored program
     std::optional<int> hour;             // the hour TIME$ reports
-    std::optional<std::uint64_t> seed;   // every reseed of the random numbers uses it
+    std::optional<std::uint64_t> randomSeed;   // every reseed of the random numbers uses it
     bool soundsAsText = false;
     bool speech = false;                 // printed items spoken by eSpeak NG
     std::string voice;                   // the voice's name (UTF-8); empty for the default one

@@ -17,7 +17,7 @@ public:
     // x > 0: a fresh draw in [0, 1), and a second draw kept for RND(0).
     // x = 0: the kept draw. x < 0: reseeds from the clock and returns 0.
     double rnd(double x);
-    // Reseeds from the clock, or from the fixed seed when one is set.
+    // Reseeds from the clock, or from the fixed random seed when one is set.
     void seedFromClock();
     // Every later reseed uses this value instead of the clock, so a run can be replayed.
     void fixSeed(std::uint64_t value);
