@@ -5,6 +5,8 @@
 #include "app/apphost.h"
 #include "basic/interpreter.h"
 #include "basic/parser.h"
+#include "braille/braillekeyboard.h"
+#include "braille/keystate.h"
 #include "dialogs/dataentrydialog.h"
 #include "runtime/sounddevice.h"
 #include "speech/silentspeaker.h"
@@ -52,11 +54,14 @@ int main(int argc, char** argv)
 
     AppHost host;
     const int languagebase = 2000;
-    DataEntryDialog dialog(languagebase, [] { std::exit(0); });
-    host.setDataEntryDialog(&dialog);
     SilentSpeaker speech;
     SilentSoundDevice sounds;
     TavCommands machine(host, speech, sounds, languagebase);
+    BrailleKeyboard braille;
+    KeyState keys;
+    const bool braillekeys = false;
+    DataEntryDialog dialog(languagebase, {speech, machine, braille, keys, braillekeys, [] {}}, [] { std::exit(0); });
+    host.setDataEntryDialog(&dialog);
 
     std::printf("CPU used while the program waits (goal: under 0.5 %% of one core)\n");
 
