@@ -65,11 +65,7 @@ protected:
     bool usesapi5 = false;
     int languagebase = kEnglish;
     MockEnum* engines = nullptr;
-    SpeechService speech{host, voiceallowed, usesapi5, [this] {
-                             auto made = std::make_unique<MockEnum>();
-                             engines = made.get();
-                             return made;
-                         },
+    SpeechService speech{host, voiceallowed, usesapi5, mockEngines(engines),
                          nullptr};
     std::unique_ptr<VoiceDialog> dialog;
 };

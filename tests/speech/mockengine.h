@@ -7,6 +7,8 @@
 #include "speech/ttsengine.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -110,5 +112,15 @@ public:
 private:
     std::vector<std::string>& m_log;
 };
+
+// An engine factory for the speech service that makes a MockEnum and lets the test reach it.
+inline std::function<std::unique_ptr<TtsEnum>()> mockEngines(MockEnum*& made)
+{
+    return [&made] {
+        auto engines = std::make_unique<MockEnum>();
+        made = engines.get();
+        return engines;
+    };
+}
 
 } // namespace tavena::test

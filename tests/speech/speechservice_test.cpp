@@ -22,11 +22,7 @@ protected:
     MockEnum* engines = nullptr;
     std::vector<std::string> desktop;
     SpeechService speech{host, voiceallowed, usesapi5,
-                         [this] {
-                             auto made = std::make_unique<MockEnum>();
-                             engines = made.get();
-                             return made;
-                         },
+                         mockEngines(engines),
                          [this] { return std::make_unique<MockDesktopVoice>(desktop); }};
 
     // Start-up, the dialog's creation and a first selection, as before a run.

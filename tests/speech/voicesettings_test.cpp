@@ -34,11 +34,7 @@ protected:
     bool voiceallowed = true;
     bool usesapi5 = false;
     MockEnum* engines = nullptr;
-    SpeechService speech{host, voiceallowed, usesapi5, [this] {
-                             auto made = std::make_unique<MockEnum>();
-                             engines = made.get();
-                             return made;
-                         },
+    SpeechService speech{host, voiceallowed, usesapi5, mockEngines(engines),
                          nullptr};
     std::vector<std::string> messages;
     int endings = 0;
