@@ -3,6 +3,7 @@
 
 #include "runtime/runtimeerror.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,14 +23,46 @@ enum class ErrorId {
     DivisionByZero,
     NoLineNumber,
 };
+inline constexpr int kErrorIdCount = static_cast<int>(ErrorId::NoLineNumber) + 1;
 
-// "Line N: message" (or the listing's text line for a line with no number), as a RuntimeError.
+// What went wrong in a listing and where. what() is the English "Line N: message" (or the
+// listing's text line for a line with no number); localised() says it in a user-interface
+// language. statement is the text of the statement that failed, or of the line when the
+// listing did not parse.
+class ListingError : public RuntimeError {
+public:
+    // An error of the dialect's own; line 0 while the statement that raised it is not known yet.
+    ListingError(int line, ErrorId id, std::string detail = {}, std::string statement = {});
+    // An error the machine raised, in its own words.
+    ListingError(int line, std::string machineMessage, std::string statement);
+    // A text line of a listing file that has no line number.
+    static ListingError unnumbered(std::string source, int textLine);
+
+    int line = 0;
+    std::optional<ErrorId> id;
+    std::string detail;       // the {} of the message, or the machine's message
+    std::string statement;
+    std::string source;       // for an unnumbered text line
+    int textLine = 0;
+
+    // "Line N: message" in the language of languagebase (Windows-1250).
+    std::string localised(int languagebase) const;
+
+private:
+    ListingError(std::string source, int textLine);
+};
+
+// Throws the ListingError of an error in this line.
 [[noreturn]] void fail(int line, ErrorId id, std::string_view detail = {});
 
-// The message alone, for the error above; {} in a template is replaced by detail.
+// Throws an error of the statement running now; the interpreter adds its line and text.
+[[noreturn]] void failHere(ErrorId id);
+
+// The English message alone; {} in a template is replaced by detail.
 std::string message(ErrorId id, std::string_view detail);
 
-// Prefixes an error that the machine raised with the line where it happened.
-[[noreturn]] void failAt(int line, const std::string& machineMessage);
+// The error with where it happened: a machine's message becomes a ListingError of this line,
+// and a ListingError raised by failHere gets the line and the statement.
+[[noreturn]] void failAt(int line, const RuntimeError& error, const std::string& statement);
 
 } // namespace tavena::basic

@@ -84,7 +84,7 @@ struct Div {
     static double apply(double a, double b)
     {
         if (b == 0)
-            throw RuntimeError(message(ErrorId::DivisionByZero, {}));
+            failHere(ErrorId::DivisionByZero);
         return a / b;
     }
 };
@@ -93,7 +93,7 @@ struct Mod {
     {
         const std::int64_t d = truncate(b);
         if (d == 0)
-            throw RuntimeError(message(ErrorId::DivisionByZero, {}));
+            failHere(ErrorId::DivisionByZero);
         return d == -1 ? 0.0 : static_cast<double>(truncate(a) % d);
     }
 };

@@ -40,8 +40,18 @@ bool Interpreter::run()
     try {
         return execute();
     } catch (const RuntimeError& e) {
-        failAt(m_program.statements[m_pc].line, e.what());
+        failAt(currentLine(), e, currentStatement());
     }
+}
+
+int Interpreter::currentLine() const
+{
+    return m_program.statements[m_pc].line;
+}
+
+std::string Interpreter::currentStatement() const
+{
+    return m_program.statementText(m_pc);
 }
 
 std::optional<double> Interpreter::number(std::string_view name) const
@@ -67,7 +77,7 @@ std::optional<std::string> Interpreter::string(std::string_view name) const
 void Interpreter::push(std::int32_t code)
 {
     if (m_stack.size() >= kDeepestGosub)
-        throw RuntimeError(message(ErrorId::TooManyGosubs, {}));
+        failHere(ErrorId::TooManyGosubs);
     m_stack.push(code);
     if (onPush)
         onPush(code);
@@ -79,14 +89,14 @@ bool Interpreter::execute()
     Variables& vars = m_ctx.vars;
     TavCommands& machine = m_ctx.machine;
     const std::uint32_t slice = std::max<std::uint32_t>(budgetStatements, 1);
-    std::uint32_t left = slice;
+    m_budgetLeft = slice;
     for (;;) {
-        if (left == 0) {
-            left = slice;
+        if (m_budgetLeft == 0) {
+            m_budgetLeft = slice;
             if (onBudget && !onBudget())
                 return false;
         }
-        --left;
+        --m_budgetLeft;
         const Statement& s = code[m_pc];
         switch (s.op) {
         case Op::LetNumber:
@@ -122,7 +132,7 @@ bool Interpreter::execute()
         case Op::Return: {
             const std::optional<std::int32_t> popped = m_stack.pop();
             if (!popped)
-                throw RuntimeError(message(ErrorId::ReturnWithoutGosub, {}));
+                failHere(ErrorId::ReturnWithoutGosub);
             const auto point = m_program.returnPoints.find(*popped);
             if (point == m_program.returnPoints.end())
                 return true; // a code that names no point ends the run without a word
@@ -247,7 +257,7 @@ void Interpreter::nextLoop(const Statement& s)
         open = std::find(m_activeLoops.begin(), m_activeLoops.end(), s.slot);
     }
     if (open == m_activeLoops.end())
-        throw RuntimeError(message(ErrorId::NextWithoutFor, {}));
+        failHere(ErrorId::NextWithoutFor);
     const auto slot = static_cast<size_t>(*open);
     m_activeLoops.erase(open + 1, m_activeLoops.end());
 

@@ -39,6 +39,13 @@ public:
     // stops the run there and run() returns false; returning true goes on.
     std::function<bool()> onBudget;
     std::uint32_t budgetStatements = 10000;
+    // Calls onBudget before the next statement, whatever is left of the slice: a stop key
+    // pressed while a statement waits takes effect before the following one runs.
+    void budgetAtNextStatement() { m_budgetLeft = 0; }
+
+    // Where the run is, or where it stopped: the line number and the statement's text.
+    int currentLine() const;
+    std::string currentStatement() const;
 
     // A variable's value by name (any case, "$" for a string); nullopt when the listing has
     // no such variable. Valid during and after a run.
@@ -67,6 +74,7 @@ private:
     RunContext m_ctx;
     ReturnStack m_stack;
     std::uint32_t m_pc = 0;
+    std::uint32_t m_budgetLeft = 0;
     std::vector<Loop> m_loops;       // by variable slot
     std::vector<int> m_activeLoops;  // variable slots, innermost last
     std::vector<double> m_notes;

@@ -47,6 +47,7 @@ void Lexer::scan()
     m_current = Token{};
     while (m_pos < m_body.size() && (m_body[m_pos] == ' ' || m_body[m_pos] == '\t' || m_body[m_pos] == '\r'))
         ++m_pos;
+    m_tokenStart = m_pos;
     if (m_pos >= m_body.size())
         return;
 

@@ -20,6 +20,8 @@ public:
     Lexer(std::string_view body, int line);
 
     const Token& peek() const { return m_current; }
+    // Where the token peek() gives starts in the line's text (its length at the end).
+    size_t tokenStart() const { return m_tokenStart; }
     Token next();
     // Takes the next token when it is of this kind.
     bool accept(Tok kind);
@@ -33,6 +35,7 @@ private:
 
     std::string_view m_body;
     size_t m_pos = 0;
+    size_t m_tokenStart = 0;
     int m_line;
     Token m_current;
 };

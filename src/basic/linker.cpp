@@ -19,9 +19,15 @@ void Parser::finish()
     // Running past the last line ends the run.
     m_line = m_lineStarts.empty() ? 0 : m_lineStarts.back().first;
     emit(Op::End);
-    resolveJumps();
-    matchLoops();
-    assignCodes();
+    try {
+        resolveJumps();
+        matchLoops();
+        assignCodes();
+    } catch (ListingError& e) {
+        if (e.statement.empty())
+            e.statement = m_program.lineText(e.line);
+        throw;
+    }
 }
 
 std::uint32_t Parser::startOf(int lineNumber, int fromLine) const

@@ -34,8 +34,7 @@ std::vector<ListingLine> splitListing(std::string_view text, std::string_view so
         while (i < line.size() && line[i] >= '0' && line[i] <= '9')
             ++i;
         if (i == digitsStart)
-            throw RuntimeError(std::string(source) + ", text line " + std::to_string(textLine) + ": "
-                               + message(ErrorId::NoLineNumber, {}));
+            throw ListingError::unnumbered(std::string(source), textLine);
         const std::string_view digits = line.substr(digitsStart, i - digitsStart);
         long long number = 0;
         for (char d : digits) {

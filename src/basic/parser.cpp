@@ -55,10 +55,16 @@ void Parser::line(const ListingLine& line)
     m_ordinal = 0;
     m_lineExits.clear();
     m_lineStarts.emplace_back(line.number, static_cast<std::uint32_t>(m_program.statements.size()));
+    m_program.lineTexts[line.number] = line.body;
     m_lexer.emplace(line.body, line.number);
-    statements();
-    if (m_lexer->peek().kind == Tok::Else)
-        syntaxError("ELSE without IF");
+    try {
+        statements();
+        if (m_lexer->peek().kind == Tok::Else)
+            syntaxError("ELSE without IF");
+    } catch (ListingError& e) {
+        e.statement = m_program.lineText(line.number);
+        throw;
+    }
     const auto end = static_cast<std::uint32_t>(m_program.statements.size());
     for (size_t pc : m_lineExits)
         m_program.statements[pc].target = end;
@@ -78,17 +84,35 @@ void Parser::statements()
             m_lexer->next();
             continue;
         }
+        const size_t first = m_program.statements.size();
+        const size_t from = m_lexer->tokenStart();
         if (t == Tok::If) {
             ifStatement();
+            markText(first, from);
             trailingGosub.reset();
             break;
         }
         trailingGosub = statement();
+        markText(first, from);
         if (!endsStatement(m_lexer->peek().kind))
             syntaxError("\":\" or end of line expected");
     }
     if (trailingGosub)
         m_trailingGosubs.push_back(*trailingGosub);
+}
+
+// Statements emitted since first that have no text yet come from the text from..here; the
+// statements of an IF's branches have theirs already, so they keep their own.
+void Parser::markText(size_t first, size_t from)
+{
+    const auto to = static_cast<std::uint32_t>(m_lexer->tokenStart());
+    for (size_t i = first; i < m_program.statements.size(); ++i) {
+        Statement& s = m_program.statements[i];
+        if (s.textTo == 0) {
+            s.textFrom = static_cast<std::uint32_t>(from);
+            s.textTo = to;
+        }
+    }
 }
 
 // statement: assignment | PRINT ... | INPUT ... | GOTO n | GOSUB n | ON ... | RETURN | FOR ...

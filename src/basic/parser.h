@@ -50,6 +50,7 @@ private:
     size_t gosub(Op op);
     int lineNumber();
     Statement& emit(Op op);
+    void markText(size_t first, size_t from);
     [[noreturn]] void syntaxError(const std::string& what) const;
 
     // expressions (exprparser.cpp)

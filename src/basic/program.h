@@ -46,6 +46,7 @@ struct Statement {
     std::vector<InputTarget> inputs;   // INPUT
     std::vector<std::uint32_t> targets; // ON
     std::vector<int> targetLines;      // the line numbers of target(s), before they are resolved
+    std::uint32_t textFrom = 0, textTo = 0; // the statement's text in its line's, for messages
 };
 
 // A place that pushes a return code: the GOSUB's line and its ordinal among the GOSUB
@@ -64,6 +65,12 @@ struct Program {
     // Where RETURN goes on for each code that names a point.
     std::unordered_map<std::int32_t, std::uint32_t> returnPoints;
     std::vector<GosubSite> gosubSites; // in running order
+    std::unordered_map<int, std::string> lineTexts; // each line's text after its number
+
+    // The text of a line after its number, without the blanks around it.
+    std::string lineText(int line) const;
+    // The text of the statement at this index, as the listing writes it.
+    std::string statementText(std::uint32_t index) const;
 
     // The slot of a variable by its name (any case; "$" for a string).
     std::optional<int> slotOf(std::string_view name) const;

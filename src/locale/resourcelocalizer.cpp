@@ -13,7 +13,7 @@ struct Row {
 };
 
 // Written in UTF-8 here; handed out in Windows-1250.
-constexpr std::array<Row, 47> kTable = {{
+constexpr std::array<Row, 70> kTable = {{
     {"Čeština", "English", "Slovenčina"},
     {"Překladač Tavena Basicu", "Tavena Basic Interpreter", "Prekladač Tavena Basicu"},
     {"&Program", "&Program", "&Program"},
@@ -68,6 +68,31 @@ constexpr std::array<Row, 47> kTable = {{
     {"Prosím přepiš", "Please retype", "Prosím prepíš"},
     {"U&končit program", "E&xit program", "U&končiť program"},
     {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
+    // running listings of one's own
+    {"&Otevřít program", "&Open program", "&Otvoriť program"},
+    {"&Zastavit program", "S&top program", "&Zastaviť program"},
+    {"Otevřít program", "Open program", "Otvoriť program"},
+    {"složka", "folder", "priečinok"},
+    {"nadřazená složka", "parent folder", "nadradený priečinok"},
+    {"prázdná složka", "empty folder", "prázdny priečinok"},
+    {"Nelze otevřít složku", "Can't open the folder", "Nie je možné otvoriť priečinok"},
+    {"Nelze přečíst soubor programu", "Can't read the program file", "Nie je možné prečítať súbor programu"},
+    {"Program zastaven na řádku", "Program stopped at line", "Program zastavený na riadku"},
+    {"Řádek", "Line", "Riadok"},
+    {"textový řádek", "text line", "textový riadok"},
+    {"syntaktická chyba: {}", "syntax error: {}", "syntaktická chyba: {}"},
+    {"řádek {} neexistuje", "line {} does not exist", "riadok {} neexistuje"},
+    {"neshoda typů", "type mismatch", "nezhoda typov"},
+    {"NEXT bez FOR", "NEXT without FOR", "NEXT bez FOR"},
+    {"FOR bez NEXT", "FOR without NEXT", "FOR bez NEXT"},
+    {"RETURN bez GOSUB", "RETURN without GOSUB", "RETURN bez GOSUB"},
+    {"číslo řádku použito dvakrát ({})", "line number used twice ({})", "číslo riadku použité dvakrát ({})"},
+    {"číslo řádku mimo rozsah 1 až 99999", "line number outside 1 to 99999", "číslo riadku mimo rozsahu 1 až 99999"},
+    {"výraz je příliš hluboko vnořený", "expression too deeply nested", "výraz je príliš hlboko vnorený"},
+    {"příliš mnoho GOSUB bez RETURN", "too many GOSUBs without RETURN", "príliš veľa GOSUB bez RETURN"},
+    {"dělení nulou", "division by zero", "delenie nulou"},
+    {"řádek nezačíná číslem řádku", "the line does not start with a line number",
+     "riadok nezačína číslom riadku"},
 }};
 
 constexpr size_t kBufferBytes = 255; // the resource buffer holds 256 bytes with the terminator

@@ -51,6 +51,20 @@ enum : int {
     PleaseRetype = 44,
     ExitProgram = 45,
     BrailleKeyboard = 46,
+    OpenProgramCommand = 47,
+    StopProgramCommand = 48,
+    OpenProgramCaption = 49,
+    Folder = 50,
+    ParentFolder = 51,
+    EmptyFolder = 52,
+    CannotOpenFolder = 53,
+    CannotReadProgram = 54,
+    StoppedAtLine = 55,
+    ListingLine = 56,
+    TextLine = 57,
+    // the messages of a wrong listing, in the order of basic::ErrorId
+    FirstListingError = 58,
+    LastListingError = 69,
 };
 
 } // namespace tavena::sid

@@ -2,10 +2,12 @@
 // the machine's statements, and robustness against any text.
 
 #include "basic/interpreter.h"
+#include "basic/errors.h"
 #include "basic/parser.h"
 #include "fakes/fakehost.h"
 #include "fakes/fakesounds.h"
 #include "fakes/fakespeech.h"
+#include "locale/codepage.h"
 #include "runtime/memory.h"
 #include "runtime/tavcommands.h"
 
@@ -205,6 +207,67 @@ TEST_F(InterpreterTest, StatementBudgetStopsARunawayListing)
     EXPECT_TRUE(finite.run());
     EXPECT_GT(calls, 10);
     EXPECT_THAT(speech.spoken, ElementsAre("done"));
+}
+
+// A stop key handled while a statement waits for events stops the run before the next one.
+TEST_F(InterpreterTest, AStopDuringAWaitTakesEffectAtTheNextStatement)
+{
+    Interpreter& basic = load("10 k$ = INKEY$: n = n + 1: GOTO 10");
+    bool stop = false;
+    host.keys = {"x", "y", "s"};
+    host.onKey = [&](const std::string& key) {
+        if (key == "s") {
+            stop = true;
+            interpreter().budgetAtNextStatement();
+        }
+    };
+    basic.onBudget = [&] { return !stop; };
+    EXPECT_FALSE(basic.run());
+    EXPECT_EQ(basic.number("n"), 2) << "the statement after the third INKEY$ did not run";
+    EXPECT_EQ(basic.currentLine(), 10);
+    EXPECT_EQ(basic.currentStatement(), "n = n + 1");
+}
+
+struct ErrorCase {
+    std::string listing;
+    int line;
+    std::string statement; // read out with the message
+    std::string english;
+    std::string slovak;    // UTF-8
+};
+
+// A listing that fails names its line and the statement, in each language of the interface.
+TEST_F(InterpreterTest, ErrorsNameTheLineAndTheStatement)
+{
+    const std::vector<ErrorCase> cases = {
+        {"10 PRINT \"a\"\n20 x = 1: y = x / 0: PRINT y", 20, "y = x / 0", "Line 20: division by zero",
+         "Riadok 20: delenie nulou"},
+        {"10 IF 1 THEN PRINT 1: RETURN", 10, "RETURN", "Line 10: RETURN without GOSUB",
+         "Riadok 10: RETURN bez GOSUB"},
+        {"10 IF 1 MOD 0 THEN 10 ELSE 10", 10, "IF 1 MOD 0 THEN 10 ELSE 10", "Line 10: division by zero",
+         "Riadok 10: delenie nulou"},
+        {"10 GOSUB 10", 10, "GOSUB 10", "Line 10: too many GOSUBs without RETURN",
+         "Riadok 10: príliš veľa GOSUB bez RETURN"},
+        {"10 PRINT 1\n20 FOR i = 1 TO : PRINT", 20, "FOR i = 1 TO : PRINT",
+         "Line 20: syntax error: expression expected, found \":\"",
+         "Riadok 20: syntaktická chyba: expression expected, found \":\""},
+        {"10 GOTO 50", 10, "GOTO 50", "Line 10: line 50 does not exist", "Riadok 10: riadok 50 neexistuje"},
+        {"10 a$ = 1", 10, "a$ = 1", "Line 10: type mismatch", "Riadok 10: nezhoda typov"},
+        {"10 PRINT\nPRINT", 0, "", "listing, text line 2: the line does not start with a line number",
+         "listing, textový riadok 2: riadok nezačína číslom riadku"},
+    };
+    for (const ErrorCase& c : cases) {
+        try {
+            run(c.listing);
+            ADD_FAILURE() << c.listing << " ran";
+        } catch (const ListingError& e) {
+            EXPECT_EQ(e.line, c.line) << c.listing;
+            EXPECT_EQ(e.statement, c.statement) << c.listing;
+            EXPECT_EQ(e.what(), c.english) << c.listing;
+            EXPECT_EQ(cp1250ToUtf8(e.localised(3000)), c.slovak) << c.listing;
+            EXPECT_EQ(e.localised(2000), c.english) << c.listing;
+        }
+    }
 }
 
 // Any text gives a program or a message, never a crash: token soup and raw bytes.
