@@ -1,5 +1,6 @@
 #include "basic/builtins.h"
 
+#include "basic/errors.h"
 #include "runtime/functions.h"
 #include "runtime/memory.h"
 #include "runtime/tavcommands.h"
@@ -9,13 +10,21 @@
 namespace tavena::basic {
 namespace {
 
+// An address outside the machine's 64 KiB is a mistake in the listing, not a byte to read.
+double peek(RunContext& c, const CallArgs& a)
+{
+    const double address = std::trunc(a.n[0]);
+    if (!(address >= 0 && address < static_cast<double>(Memory::kSize)))
+        throw ListingError(0, ErrorId::BadAddress, c.machine.numtostr(a.n[0]));
+    return c.memory ? double(c.memory->peek(address)) : 0.0;
+}
+
 const Builtin kBuiltins[] = {
     {"rnd", "n", [](RunContext& c, const CallArgs& a) { return c.machine.random.rnd(a.n[0]); }, nullptr},
     {"int", "n", [](RunContext&, const CallArgs& a) { return std::trunc(a.n[0]); }, nullptr},
     {"len", "s", [](RunContext&, const CallArgs& a) { return static_cast<double>(a.s[0]->size()); }, nullptr},
     {"val", "s", [](RunContext&, const CallArgs& a) { return val(*a.s[0]); }, nullptr},
-    {"peek", "n", [](RunContext& c, const CallArgs& a) { return c.memory ? double(c.memory->peek(a.n[0])) : 0.0; },
-     nullptr},
+    {"peek", "n", peek, nullptr},
     {"str$", "n", nullptr, [](RunContext& c, const CallArgs& a, std::string& out) { out = c.machine.numtostr(a.n[0]); }},
     {"left$", "sn", nullptr,
      [](RunContext&, const CallArgs& a, std::string& out) { out = leftstr(*a.s[0], a.n[0]); }},

@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, kErrorIdCount> kTemplates = {
     "too many GOSUBs without RETURN",
     "division by zero",
     "the line does not start with a line number",
+    "address {} is outside 0 to 65535",
 };
 
 static_assert(sid::LastListingError - sid::FirstListingError + 1 == kErrorIdCount,

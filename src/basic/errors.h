@@ -22,8 +22,9 @@ enum class ErrorId {
     TooManyGosubs,
     DivisionByZero,
     NoLineNumber,
+    BadAddress,         // address {} is outside 0 to 65535
 };
-inline constexpr int kErrorIdCount = static_cast<int>(ErrorId::NoLineNumber) + 1;
+inline constexpr int kErrorIdCount = static_cast<int>(ErrorId::BadAddress) + 1;
 
 // What went wrong in a listing and where. what() is the English "Line N: message" (or the
 // listing's text line for a line with no number); localised() says it in a user-interface

@@ -1,7 +1,7 @@
 // tavena-console: the machine with a text host, playing the stored program or a listing file.
 
 #include "basic/interpreter.h"
-#include "basic/parser.h"
+#include "basic/listingfile.h"
 #include "console/consoleaudio.h"
 #include "console/consolehost.h"
 #include "console/consoleoutput.h"
@@ -18,10 +18,8 @@
 
 #include <clocale>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 using namespace tavena;
@@ -31,18 +29,6 @@ namespace {
 
 constexpr int kEnglish = 2000;
 constexpr const char* kMemoryImage = "ram.dat";
-
-basic::Program loadListingFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw RuntimeError("cannot read the listing " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const size_t slash = path.find_last_of('/');
-    return basic::parseListing(basic::listingFromUtf8(text.str()),
-                               slash == std::string::npos ? path : path.substr(slash + 1));
-}
 
 void report(const std::string& cp1250Message)
 {

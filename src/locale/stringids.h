@@ -64,7 +64,7 @@ enum : int {
     TextLine = 57,
     // the messages of a wrong listing, in the order of basic::ErrorId
     FirstListingError = 58,
-    LastListingError = 69,
+    LastListingError = 70,
 };
 
 } // namespace tavena::sid
