@@ -3,6 +3,7 @@
 #include "app/programwindows.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -13,5 +14,11 @@ int main(int argc, char** argv)
     app.setWindowIcon(tavena::programIcon());
     tavena::ProgramWindows windows(tavena::settingsPathBesideExecutable());
     windows.mainWindow.show();
+    // tavena FILE.bas: the listing runs as soon as the window is up.
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1) {
+        const QString listing = arguments.at(1);
+        QTimer::singleShot(0, &windows.mainWindow, [&windows, listing] { windows.mainWindow.runListingFile(listing); });
+    }
     return app.exec();
 }

@@ -116,6 +116,13 @@ void MainWindow::createMenus()
     Programmenu->setObjectName("Programmenu");
     Startsubmenu = named(Programmenu->addAction(text(sid::StartCommand)), "Startsubmenu");
     Startsubmenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    openprogramsubmenu = named(Programmenu->addAction(text(sid::OpenProgramCommand) + "..."), "openprogramsubmenu");
+    openprogramsubmenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    stopprogramsubmenu = named(Programmenu->addAction(text(sid::StopProgramCommand)), "stopprogramsubmenu");
+    // Ctrl+Pause arrives as Ctrl+Break, or as Ctrl+Cancel, depending on the keyboard layer.
+    stopprogramsubmenu->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::Key_Pause),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Cancel)});
+    stopprogramsubmenu->setEnabled(false);
     exitsubmenu = named(Programmenu->addAction(text(sid::ExitCommand)), "exitsubmenu");
 
     settingsmenu = menuBar()->addMenu(text(sid::SettingsMenu));
@@ -138,11 +145,13 @@ void MainWindow::createMenus()
     aboutsubmenu = named(helpmenu->addAction(text(sid::AboutCommand)), "aboutsubmenu");
 
     // Shortcuts work while a run holds the event loop in one of its waits.
-    for (QAction* action : {Startsubmenu, braillekeyboarditem, soundssubmenu, Voicesubmenu, usesapi5submenu,
-                            environmentsubmenu})
+    for (QAction* action : {Startsubmenu, openprogramsubmenu, stopprogramsubmenu, braillekeyboarditem,
+                            soundssubmenu, Voicesubmenu, usesapi5submenu, environmentsubmenu})
         action->setShortcutContext(Qt::ApplicationShortcut);
 
     connect(Startsubmenu, &QAction::triggered, this, &MainWindow::StartsubmenuClick);
+    connect(openprogramsubmenu, &QAction::triggered, this, &MainWindow::openprogramsubmenuClick);
+    connect(stopprogramsubmenu, &QAction::triggered, this, &MainWindow::stopprogramsubmenuClick);
     connect(exitsubmenu, &QAction::triggered, this, &MainWindow::exitsubmenuClick);
     connect(braillekeyboarditem, &QAction::triggered, this, &MainWindow::braillekeyboarditemClick);
     connect(usesapi5submenu, &QAction::triggered, this, &MainWindow::usesapi5submenuClick);
@@ -161,13 +170,22 @@ void MainWindow::showScreen()
 
 void MainWindow::setRunning(bool running)
 {
-    for (QAction* action : {Startsubmenu, soundssubmenu, environmentsubmenu, Voicesubmenu, usesapi5submenu})
+    for (QAction* action : {Startsubmenu, openprogramsubmenu, soundssubmenu, environmentsubmenu, Voicesubmenu,
+                            usesapi5submenu})
         action->setEnabled(!running);
     helpmenu->setEnabled(!running);
     helpmenu->menuAction()->setEnabled(!running);
 }
 
 void MainWindow::StartsubmenuClick()
+{
+    runMachine([this] {
+        storedprogram(m_machine);
+        return true;
+    });
+}
+
+void MainWindow::runMachine(const std::function<bool()>& body)
 {
     if (running())
         return;
@@ -181,8 +199,8 @@ void MainWindow::StartsubmenuClick()
     runstarted = true;
     m_machine.resetscreen();
     try {
-        storedprogram(m_machine);
-        m_machine.print(TResourceLocalizer::GetString(languagebase, sid::Ready), 0);
+        if (body())
+            m_machine.print(TResourceLocalizer::GetString(languagebase, sid::Ready), 0);
     } catch (const std::exception& e) {
         reportError(toQString(e.what()));
     }

@@ -34,6 +34,11 @@ class VoiceDialog;
 class EnvironmentDialog;
 class SoundsDialog;
 class AboutBox;
+class ProgramChooser;
+namespace basic {
+class Interpreter;
+struct Program;
+}
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -55,6 +60,8 @@ public:
     QPlainTextEdit* printmemo;
     QMenu* Programmenu;
     QAction* Startsubmenu;
+    QAction* openprogramsubmenu;
+    QAction* stopprogramsubmenu;
     QAction* exitsubmenu;
     QMenu* settingsmenu;
     QAction* braillekeyboarditem;
@@ -99,6 +106,9 @@ private:
     void FormCreate();
     void createMenus();
     void setRunning(bool running);
+    // Run control of Start and of an opened listing: body runs the program and returns
+    // whether it ended so that "ready" is due.
+    void runMachine(const std::function<bool()>& body);
     void showScreen();
     void saveram();
     void saveGeneralSettings();
@@ -192,6 +202,29 @@ private:
     SoundsDialog* m_soundsDialog = nullptr;
     AboutBox* m_aboutBox = nullptr;
     // ---- end of settings dialogs ----
+
+    // ---- listings of one's own: open, run, stop (mainwindow_listing.cpp) ----
+public:
+    void setProgramChooser(ProgramChooser* chooser) { m_programChooser = chooser; }
+    // Reads the listing file and runs it as Start runs the stored program; the file is
+    // remembered as the last one opened. A file that cannot be read or parsed is reported
+    // on the screen and in speech.
+    void runListingFile(const QString& path);
+
+public slots:
+    void openprogramsubmenuClick();
+    void stopprogramsubmenuClick();
+
+private:
+    bool runListing(const basic::Program& program);
+    // Prints and speaks a report line and, when there is one, the statement it is about.
+    void tell(const std::string& report, const std::string& statement);
+    QString listingChooserStart() const;
+
+    ProgramChooser* m_programChooser = nullptr;
+    basic::Interpreter* m_listingRun = nullptr; // while an opened listing runs
+    bool m_stopRequested = false;
+    // ---- end of listings ----
 };
 
 } // namespace tavena

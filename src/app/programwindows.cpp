@@ -16,11 +16,15 @@ ProgramWindows::ProgramWindows(const QString& settingsPath)
     , virtualScreen(mainWindow.languagebase, mainWindow.speaker(), mainWindow.machine(), mainWindow.memory(),
                     &mainWindow)
     , about(mainWindow.languagebase, &mainWindow)
+    , programChooser(mainWindow.languagebase, mainWindow.speaker(), &mainWindow)
 {
     mainWindow.setDataEntryDialog(&dataEntry);
     mainWindow.setVoiceDialog(&voiceDialog);
     mainWindow.setVirtualScreen(&virtualScreen);
     mainWindow.setSettingsDialogs(&environment, &sounds, &about);
+    mainWindow.setProgramChooser(&programChooser);
+    // The stop key also works while an entry is being typed.
+    dataEntry.addAction(mainWindow.stopprogramsubmenu);
 }
 
 QString settingsPathBesideExecutable()

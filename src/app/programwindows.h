@@ -7,6 +7,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/environmentdialog.h"
+#include "dialogs/programchooser.h"
 #include "dialogs/soundsdialog.h"
 #include "dialogs/virtualscreenwindow.h"
 #include "dialogs/voicedialog.h"
@@ -24,6 +25,7 @@ public:
     SoundsDialog sounds;
     VirtualScreenWindow virtualScreen;
     AboutBox about;
+    ProgramChooser programChooser;
 };
 
 // The executable's path with its extension replaced by ".ini".

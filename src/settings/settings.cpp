@@ -39,6 +39,16 @@ void savesapi5(Profile& profile, bool on)
     profile.writeBool("Voice", "SAPI5", on);
 }
 
+std::string loadlastprogram(const Profile& profile)
+{
+    return profile.readString("programs", "last", "");
+}
+
+void savelastprogram(Profile& profile, const std::string& path)
+{
+    profile.writeString("programs", "last", path);
+}
+
 bool loadvoiceallowed(const Profile& profile)
 {
     return profile.readBool("voice", "voiceallowed", true);
