@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     const basic::Program* program = nullptr;
     try {
         if (!options.listing.empty())
-            program = &listing.emplace(loadListingFile(options.listing));
+            program = &listing.emplace(basic::loadListingFile(options.listing));
         else
             program = &storedprogram();
     } catch (const RuntimeError& e) {

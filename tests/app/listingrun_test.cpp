@@ -1,0 +1,258 @@
+// Listings of one's own in the window: opened by keys, run with scripted entries and keys,
+// stopped by the stop key, their errors printed with the statement; the examples side by
+// side with the console player.
+
+#include "app/programwindows.h"
+#include "console/player.h"
+#include "dialogs/onmodal.h"
+#include "locale/codepage.h"
+#include "rundir.h"
+#include "settings/settings.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace tavena::test {
+namespace {
+
+// Answers every data-entry dialog with the next scripted entry; with none left it closes it.
+class ScriptedEntries : public QObject {
+public:
+    ScriptedEntries(DataEntryDialog& dialog, std::deque<QString> entries)
+        : m_dialog(dialog), m_entries(std::move(entries))
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                if (m_entries.empty())
+                    return m_dialog.reject();
+                m_dialog.inputedit->setText(m_entries.front());
+                m_entries.pop_front();
+                m_dialog.accept();
+            });
+        return false;
+    }
+
+private:
+    DataEntryDialog& m_dialog;
+    std::deque<QString> m_entries;
+};
+
+// Presses the next scripted key in the main window whenever the machine's key buffer is
+// empty and the program is handling events: one key for each INKEY$ that finds none, as the
+// console player takes one byte of a pipe for each.
+class ScriptedKeys {
+public:
+    ScriptedKeys(MainWindow& window, const std::string& keys) : m_keys(keys.begin(), keys.end())
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &window] {
+            if (m_keys.empty() || !window.machine().keybuffer.empty())
+                return;
+            const char key = m_keys.front();
+            m_keys.pop_front();
+            QTest::keyClick(window.printmemo, key);
+        });
+        m_timer.start();
+    }
+
+private:
+    std::deque<char> m_keys;
+    QTimer m_timer;
+};
+
+struct Machine {
+    Machine()
+    {
+        placeRunFiles(dir);
+        // Silent, so that PRINT does not wait for a voice.
+        dir.write("tavena.ini", "[environment]\nlanguage=2000\n[voice]\nvoiceallowed=0\n");
+        windows = std::make_unique<ProgramWindows>(QString::fromStdString(dir.file("tavena.ini")));
+        windows->mainWindow.messageBoxHook = [this](const QString& text) { messages << text; };
+        // Shortcuts reach an active window only.
+        window().show();
+        window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+    MainWindow& window() { return windows->mainWindow; }
+    // The screen's lines without trailing blanks, the empty lines at the end left out.
+    std::vector<std::string> screen()
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : window().machine().screen.lines())
+            lines.push_back(cp1250ToUtf8(line.substr(0, line.find_last_not_of(' ') + 1)));
+        while (!lines.empty() && lines.back().empty())
+            lines.pop_back();
+        return lines;
+    }
+    std::vector<std::string> lastLines(size_t n)
+    {
+        std::vector<std::string> all = screen();
+        return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
+    }
+
+    TempDir dir;
+    std::unique_ptr<ProgramWindows> windows;
+    QStringList messages;
+};
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+struct Example {
+    const char* name;
+    int seed;
+    bool keys; // the input is keys for INKEY$, not entries
+};
+
+class ExamplesSideBySide : public ::testing::TestWithParam<Example> {};
+
+// The same listing and input give the same text in the window and in the console player.
+TEST_P(ExamplesSideBySide, TheWindowShowsWhatTheConsolePrints)
+{
+    const Example& example = GetParam();
+    const std::string listing = std::string(TAVENA_EXAMPLES) + "/" + example.name + ".bas";
+    const std::string input = slurp(std::string(TAVENA_EXAMPLE_RUNS) + "/" + example.name + ".in");
+    const Outcome console = play("--seed " + std::to_string(example.seed) + " \"" + listing + "\"", input);
+    ASSERT_EQ(console.status, 0) << console.err;
+
+    Machine m;
+    m.window().machine().random.fixSeed(static_cast<std::uint64_t>(example.seed));
+    std::deque<QString> entries;
+    for (const std::string& line : lines(example.keys ? "" : input))
+        entries.push_back(QString::fromStdString(line));
+    ScriptedEntries answers(m.windows->dataEntry, entries);
+    ScriptedKeys keys(m.window(), example.keys ? input : "");
+    m.window().runListingFile(QString::fromStdString(listing));
+
+    std::vector<std::string> printed = lines(console.out);
+    printed.push_back("ready");
+    const std::vector<std::string> shown = m.screen();
+    ASSERT_LE(shown.size(), printed.size());
+    EXPECT_EQ(shown, std::vector<std::string>(printed.end() - static_cast<std::ptrdiff_t>(shown.size()), printed.end()));
+    EXPECT_TRUE(m.messages.isEmpty()) << m.messages.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Docs, ExamplesSideBySide,
+                         ::testing::Values(Example{"guess", 3, false}, Example{"reaction", 2, true},
+                                           Example{"drill", 1, false}),
+                         [](const ::testing::TestParamInfo<Example>& p) { return std::string(p.param.name); });
+
+// A loop that never waits keeps the window answering; the stop key ends it at the next
+// statement, tells where, and leaves the window idle.
+TEST(ListingRun, TheStopKeyEndsATightLoop)
+{
+    Machine m;
+    m.dir.write("loop.bas", "10 n = n + 1: GOTO 10\n");
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(m.window().stopprogramsubmenu->isEnabled());
+        EXPECT_FALSE(m.window().Startsubmenu->isEnabled());
+        QTest::keyClick(m.window().printmemo, Qt::Key_Pause);
+    });
+    // Should the key not stop it, the test fails instead of hanging.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the stop key did not stop the loop";
+        m.window().stopprogramsubmenuClick();
+    });
+    rescue.start(20000);
+    m.window().runListingFile(QString::fromStdString(m.dir.file("loop.bas")));
+    const std::vector<std::string> told = m.lastLines(2);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "Program stopped at line 10");
+    EXPECT_TRUE(told[1] == "n = n + 1" || told[1] == "GOTO 10") << told[1];
+    EXPECT_TRUE(m.window().Startsubmenu->isEnabled());
+    EXPECT_TRUE(m.window().openprogramsubmenu->isEnabled());
+    EXPECT_FALSE(m.window().stopprogramsubmenu->isEnabled());
+}
+
+TEST(ListingRun, TheStopKeyInTheEntryDialogStopsBeforeTheNextStatement)
+{
+    Machine m;
+    m.dir.write("ask.bas", "10 PRINT \"name?\": INPUT a$: PRINT \"after\"\n20 GOTO 10\n");
+    const OnModal onModal([&](QDialog* dialog) {
+        EXPECT_EQ(dialog, &m.windows->dataEntry);
+        QTest::keyClick(m.windows->dataEntry.inputedit, Qt::Key_Pause);
+    });
+    m.window().runListingFile(QString::fromStdString(m.dir.file("ask.bas")));
+    EXPECT_EQ(m.screen(), (std::vector<std::string>{"name?", "Program stopped at line 10", "PRINT \"after\""}));
+}
+
+struct FailCase {
+    std::string listing; // empty: the file does not exist
+    std::vector<std::string> told;
+};
+
+// Errors are printed and spoken as "Line N: message" with the statement, in the interface's
+// language; the window goes back to idle and remembers the file.
+TEST(ListingRun, ErrorsAreToldWithTheirStatement)
+{
+    const std::vector<FailCase> cases = {
+        {"10 PRINT \"a\"\n20 x = 0: y = 1 / x\n", {"a", "Line 20: division by zero", "y = 1 / x"}},
+        {"10 PRINT \"a\"\n20 IF x THEN 10 ELSE GOTO 99\n",
+         {"Line 20: line 99 does not exist", "IF x THEN 10 ELSE GOTO 99"}},
+        {"PRINT 1\n", {"prog.bas, text line 1: the line does not start with a line number"}},
+        {"", {}},
+    };
+    for (const FailCase& c : cases) {
+        Machine m;
+        if (!c.listing.empty())
+            m.dir.write("prog.bas", c.listing);
+        const std::string path = m.dir.file("prog.bas");
+        m.window().runListingFile(QString::fromStdString(path));
+        const std::vector<std::string> told =
+            c.listing.empty() ? std::vector<std::string>{"Can't read the program file " + path} : c.told;
+        EXPECT_EQ(m.screen(), told) << c.listing;
+        EXPECT_TRUE(m.window().Startsubmenu->isEnabled());
+        EXPECT_EQ(loadlastprogram(m.window().profile()), path);
+    }
+}
+
+TEST(ListingRun, ErrorsComeInTheInterfaceLanguage)
+{
+    Machine m;
+    m.window().languagebase = 1000;
+    m.dir.write("prog.bas", "10 RETURN\n");
+    m.window().runListingFile(QString::fromStdString(m.dir.file("prog.bas")));
+    EXPECT_EQ(m.screen(), (std::vector<std::string>{"Řádek 10: RETURN bez GOSUB", "RETURN"}));
+}
+
+// Ctrl+O opens the chooser at the last program; keys alone choose another and run it.
+TEST(ListingRun, OpenProgramChoosesByKeysAndRuns)
+{
+    Machine m;
+    m.dir.write("a.bas", "10 PRINT \"this is a\"\n");
+    m.dir.write("b.bas", "10 PRINT \"this is b\"\n");
+    savelastprogram(m.window().profile(), m.dir.file("b.bas"));
+    const OnModal onModal([&](QDialog* dialog) {
+        EXPECT_EQ(dialog, &m.windows->programChooser);
+        EXPECT_EQ(m.windows->programChooser.entrylist->currentItem()->text(), "b.bas");
+        QTest::keyClick(m.windows->programChooser.entrylist, Qt::Key_Up);
+        QTest::keyClick(m.windows->programChooser.entrylist, Qt::Key_Return);
+    });
+    QTest::keyClick(m.window().printmemo, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(m.screen(), (std::vector<std::string>{"this is a", "ready"}));
+    EXPECT_EQ(loadlastprogram(m.window().profile()), m.dir.file("a.bas"));
+    EXPECT_EQ(m.window().openprogramsubmenu->shortcut(), QKeySequence("Ctrl+O"));
+}
+
+} // namespace
+} // namespace tavena::test
