@@ -8,13 +8,17 @@
 #include "console/options.h"
 #include "console/screenecho.h"
 #include "console/terminal.h"
+#include "basic/errors.h"
 #include "locale/codepage.h"
+#include "locale/resourcelocalizer.h"
+#include "locale/stringids.h"
 #include "program/tavprog.h"
 #include "runtime/memory.h"
 #include "runtime/runtimeerror.h"
 #include "runtime/tavcommands.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <clocale>
 #include <cstdio>
@@ -64,6 +68,9 @@ int main(int argc, char** argv)
             program = &listing.emplace(basic::loadListingFile(options.listing));
         else
             program = &storedprogram();
+    } catch (const basic::ListingError& e) {
+        report(e.localised(options.languagebase.value_or(kEnglish)));
+        return 1;
     } catch (const RuntimeError& e) {
         report(e.what());
         return 1;
@@ -87,8 +94,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
         return 2;
     }
-    const int languagebase = kEnglish;
+    const int languagebase = options.languagebase.value_or(kEnglish);
     TavCommands machine(host, audio->speech(), audio->sounds(), languagebase);
+    // As the window prints numbers, unless a language is asked for.
+    machine.decimalSeparator = options.languagebase
+                                   ? TResourceLocalizer::GetString(languagebase, sid::DecimalSeparator).at(0)
+                                   : QLocale::system().decimalPoint().at(0).toLatin1();
     if (options.randomSeed)
         machine.random.fixSeed(*options.randomSeed);
     host.onKey = [&machine](const std::string& key) {
@@ -104,6 +115,10 @@ int main(int argc, char** argv)
         basic::Interpreter(*program, machine, &memory).run();
     } catch (const EndOfInput&) {
         // The player closed the input: the program ends there.
+    } catch (const basic::ListingError& e) {
+        out.finish();
+        report(e.localised(languagebase));
+        status = 1;
     } catch (const RuntimeError& e) {
         out.finish();
         report(e.what());

@@ -18,6 +18,17 @@ Number number(const std::string& option, const std::string& text, Number low, Nu
     return value;
 }
 
+int language(const std::string& code)
+{
+    if (code == "cs")
+        return 1000;
+    if (code == "en")
+        return 2000;
+    if (code == "sk")
+        return 3000;
+    throw std::invalid_argument("--lang needs cs, en or sk, not \"" + code + "\"");
+}
+
 } // namespace
 
 Options parseOptions(const std::vector<std::string>& args)
@@ -37,6 +48,8 @@ Options parseOptions(const std::vector<std::string>& args)
             options.hour = number<int>(arg, value(), 0, 23);
         else if (arg == "--seed")
             options.randomSeed = number<std::uint64_t>(arg, value(), 0, UINT64_MAX);
+        else if (arg == "--lang")
+            options.languagebase = language(value());
         else if (arg == "--sounds-as-text")
             options.soundsAsText = true;
         else if (arg == "--speech")
@@ -79,6 +92,10 @@ std::string usage(const std::string& program)
            "\n"
            "Options:\n"
            "  --hour H          the clock shows hour H (0 to 23), minutes and seconds as they are\n"
+           "  --lang cs|en|sk   messages in Czech, English or Slovak, and numbers printed with\n"
+           "                    that language's decimal separator (a comma for cs and sk);\n"
+           "                    without it English messages and the separator of your locale,\n"
+           "                    as the window prints them\n"
            "  --seed N          random numbers start from N at every RANDOMIZE, so a game repeats\n"
            "  --sounds-as-text  every sound is shown as a line: [sound 680], [beep], [click 9],\n"
            "                    [pause] for a silent one\n"

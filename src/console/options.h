@@ -17,6 +17,10 @@ struct Options {
     std::string voice;                   // the voice's name (UTF-8); empty for the default one
     bool sounds = false;                 // sounds played through OpenAL
     std::string bank = "sounds.dat";     // the sound bank --sounds plays from
+    // --lang: the language of messages and the decimal separator of printed numbers
+    // (1000 Czech, 2000 English, 3000 Slovak); none: English messages, the user's locale's
+    // separator, as in the window.
+    std::optional<int> languagebase;
     bool help = false;
 };
 

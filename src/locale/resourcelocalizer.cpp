@@ -13,7 +13,7 @@ struct Row {
 };
 
 // Written in UTF-8 here; handed out in Windows-1250.
-constexpr std::array<Row, 71> kTable = {{
+constexpr std::array<Row, 72> kTable = {{
     {"Čeština", "English", "Slovenčina"},
     {"Překladač Tavena Basicu", "Tavena Basic Interpreter", "Prekladač Tavena Basicu"},
     {"&Program", "&Program", "&Program"},
@@ -94,6 +94,7 @@ constexpr std::array<Row, 71> kTable = {{
     {"řádek nezačíná číslem řádku", "the line does not start with a line number",
      "riadok nezačína číslom riadku"},
     {"adresa {} je mimo rozsah 0 až 65535", "address {} is outside 0 to 65535", "adresa {} je mimo rozsahu 0 až 65535"},
+    {",", ".", ","},
 }};
 
 constexpr size_t kBufferBytes = 255; // the resource buffer holds 256 bytes with the terminator

@@ -65,6 +65,7 @@ enum : int {
     // the messages of a wrong listing, in the order of basic::ErrorId
     FirstListingError = 58,
     LastListingError = 70,
+    DecimalSeparator = 71,      // the language's own, where a tool has no locale to follow
 };
 
 } // namespace tavena::sid

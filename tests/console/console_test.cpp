@@ -2,6 +2,10 @@
 
 #include "console/player.h"
 
+#include <fstream>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 using namespace tavena::test;
@@ -70,6 +74,25 @@ TEST(Console, OptionsAreChecked)
         EXPECT_EQ(o.status, 2) << wrong;
         EXPECT_NE(o.err.find("--help"), std::string::npos) << wrong;
     }
+}
+
+// Numbers and messages follow --lang as the window follows its settings.
+TEST(Console, LangSetsTheDecimalSeparatorAndTheMessages)
+{
+    std::ofstream("half.bas") << "10 PRINT 5 / 2: PRINT STR$(-0.25)\n20 RETURN\n";
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"--lang cs", "2,5\n-0,25\n", "Řádek 20: RETURN bez GOSUB\n"},
+        {"--lang sk", "2,5\n-0,25\n", "Riadok 20: RETURN bez GOSUB\n"},
+        {"--lang en", "2.5\n-0.25\n", "Line 20: RETURN without GOSUB\n"},
+        {"", "2.5\n-0.25\n", "Line 20: RETURN without GOSUB\n"}, // the tests' locale is C
+    };
+    for (const auto& [lang, out, err] : cases) {
+        const Outcome o = play(lang + " half.bas", "", "LC_ALL=C");
+        EXPECT_EQ(o.status, 1) << lang;
+        EXPECT_EQ(o.out, out) << lang;
+        EXPECT_EQ(o.err, err) << lang;
+    }
+    EXPECT_EQ(play("--lang de half.bas", "").status, 2);
 }
 
 TEST(Console, PlaysTheStoredProgram)
