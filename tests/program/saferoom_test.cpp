@@ -100,6 +100,17 @@ TEST_F(SafeRoom, TheOpenSafeCanBeOpenedAgainAndRefilled)
     EXPECT_EQ(num("diamond"), 1);
 }
 
+// Once the safe has been opened, missing the code five times more sets off no alarm.
+TEST_F(SafeRoom, FiveMissesAtTheOpenedSafeLeadBackToIt)
+{
+    type({"preskúmaj dvierka", "1", "2", "3", "4", "5", "x"});
+    EXPECT_EQ(playFrom(scene::picture, "picture=2: thinkey=2: pencil=1: diamond=1: safecode$=\"123\""),
+              Ending::NeedsEntry);
+    EXPECT_THAT(saidAfter("5"), ElementsAre("ňesprávňe."));
+    EXPECT_THAT(saidAfter("x"), ElementsAre("stojíš pred", "dvierkami trezora.", "muožeš ísť na západ."));
+    EXPECT_EQ(num("diamond"), 1);
+}
+
 TEST_F(SafeRoom, TheRoomIsWalkedRoundToTheTable)
 {
     type({"j", "z", "s", "s", "v", "z", "j", "v", "polož obraz", "z", "s", "v"});

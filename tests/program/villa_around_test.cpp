@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DaggerCase{"NoDaggerToDraw", "yardbriefed=1", {"vyber dýku"}, "ňemáš žiadnu dýku", true},
                       DaggerCase{"DrawnTwice", "yardbriefed=1: dagger=1", {"vyber dýku", "vyber dýku"}, kWrong, false},
                       DaggerCase{"DeadDogLetsThrough", "yardbriefed=1: dogdead=1", {"z"}, "na zemi leží zabitý pes.",
+                                 false},
+                      // The dagger stays in the dead dog; a dead dog does not bite.
+                      DaggerCase{"NothingToDrawFromTheDeadDog", "yardbriefed=1: dogdead=1", {"vyber dýku"}, kWrong,
                                  false}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -10,7 +10,7 @@
 140 IF command$="preskúmaj list" AND letterfound=1 THEN PRINT "je to ňedokončený list priatelovi. jeho posledná veta zňie: sedím a čakám na tvoj telefonát.": phone=phone+1: GOSUB 5500: GOTO 80
 150 IF command$="zober púzdro" AND pouch=0 THEN PRINT "zobral si púzdro.": pouch=1: GOTO 80
 160 IF command$="preskúmaj púzdro" AND pouch=1 AND money=0 THEN PRINT "v púzdre sú peňiaze.": GOTO 80
-170 IF command$="zober telefón" AND phone=2 THEN 220
+170 IF command$="zober telefón" AND phone>=2 THEN 220
 180 IF command$="zober peniaze" AND money=0 AND pouch=1 THEN PRINT "zobral si dvesto korún.": money=200: GOTO 80
 190 IF command$="polož púzdro" AND pouch=1 THEN PRINT "položil si púzdro": pouch=0: GOTO 80
 200 IF command$="zober telefón" AND phone=1 THEN GOSUB 5600: PRINT "už je ňeskoro.": GOTO 80

@@ -44,5 +44,5 @@
 3065 FOR loopcount=1 TO 5
 3070 PRINT "napíš číslo.": PRINT: INPUT command$: IF command$=safecode$ THEN 3080
 3072 PRINT "ňesprávňe.": NEXT loopcount
-3075 GOTO 7300
+3075 IF diamond=0 THEN 7300 ELSE 2980
 3080 PRINT "kód je správny. trezor sa otvoril. je v ňom diamantový kelmar.": diamond=2: GOTO 2980

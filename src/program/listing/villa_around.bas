@@ -41,7 +41,7 @@
 1150 IF command$="?" THEN GOSUB 5000: GOTO 1140 ELSE IF command$="i" THEN GOSUB 5100: GOTO 1140
 1152 IF command$="v" THEN 1040 ELSE IF command$="preskúmaj psa" THEN PRINT "je to velmi ňebezpečný pes, vycvičený na stráženie. na návštevňíka zaútočí bez varovania, ani ňezašteká.": GOTO 1140
 1154 IF command$="j" THEN CLICK 19: PRINT "v tme si narazil do stromu a spadol si na trávu.": IF dogdead=0 THEN PRINT "pes ťi skočil po krku a ťažko ťa poranil.": GOTO 7000 ELSE PRINT "pritom si sa ťažko poranil.": GOTO 7000
-1156 IF command$="vyber dýku" AND dagger=0 THEN PRINT "ňemáš žiadnu dýku. pes na ťa skočil a zahryzol sa ťi do krku.": GOTO 7000 ELSE IF command$="vyber dýku" AND dagger=1 THEN PRINT "vytiahol si dýku. priprav sa na útok psa a bodňi presňe, lebo tento pes sa ňedá lahko premuocť.": dagger=2: GOTO 1140
+1156 IF command$="vyber dýku" AND dagger=0 AND dogdead=0 THEN PRINT "ňemáš žiadnu dýku. pes na ťa skočil a zahryzol sa ťi do krku.": GOTO 7000 ELSE IF command$="vyber dýku" AND dagger=1 THEN PRINT "vytiahol si dýku. priprav sa na útok psa a bodňi presňe, lebo tento pes sa ňedá lahko premuocť.": dagger=2: GOTO 1140
 1158 IF command$="z" AND dagger=2 AND dogdead=0 THEN 1210 ELSE IF command$="z" AND dogdead=0 THEN PRINT "ísť na vycvičeného psa s holými rukami chce odvahu. pes sa ale ňezlakol, skočil ťi po krku, zvalili ste sa na zem a prehrýzol ťi ťepnu.": GOTO 7000 ELSE IF command$="z" THEN 1270
 1160 GOSUB 5200: GOTO 1140
 
