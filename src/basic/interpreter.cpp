@@ -194,7 +194,7 @@ bool Interpreter::execute()
             break;
         default:
             if (!executeClassic(s))
-                return;
+                return true;
             break;
         }
     }
