@@ -143,8 +143,10 @@ std::string Interpreter::ask(const Statement& s)
     TavCommands& machine = m_ctx.machine;
     if (s.text)
         machine.print(s.text->eval(m_ctx), 1);
-    if (s.mode & InputShape::kQuestionMark)
-        machine.print("? ", 1);
+    if (s.mode & InputShape::kQuestionMark) {
+        machine.print("?", 1);
+        ClassicPrinter(machine).spaces(1);
+    }
     std::string entry = machine.entry().value_or(std::string());
     machine.screen.sepmode = (s.mode & InputShape::kStayOnLine) ? 1 : 0;
     machine.screen.screenwrite(entry);

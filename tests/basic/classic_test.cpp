@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace tavena::basic {
@@ -245,6 +246,51 @@ TEST(ClassicRun, UserFunctionsKeepTheirParametersApartAndCannotRecurseForEver)
 {
     EXPECT_EQ(runClassic("10 DEF FNS$(X$)=X$+X$\n20 X$=\"A\": PRINT FNS$(\"B\");X$"), "BBA\n");
     EXPECT_EQ(runClassic("10 DEF FNA(X)=FNA(X)+1\n20 PRINT FNA(1)"), "Line 20: expression too deeply nested\n");
+}
+
+TEST(ClassicRun, SpeaksPromptsAndItemsButNotBlanksOrTheEntryTyped)
+{
+    Machine m;
+    m.run(parseListing("10 INPUT \"NAME\";N$\n20 PRINT TAB(5);\"HI \";N$;SPC(2);1/4", "listing", Dialect::Classic),
+          {"BOB"});
+    EXPECT_EQ(m.speech.spoken, (std::vector<std::string>{"NAME", "HI ", "BOB", " .25 "}));
+    EXPECT_EQ(m.host.sleeps, std::vector<int>{300}); // the "?" of the prompt, heard as a pause
+}
+
+// Any text gives a program or a message, and any program runs or stops with a message, never
+// a crash: token soup, with and without blanks between the words.
+TEST(ClassicRobustness, AnyTextGivesAProgramOrAMessage)
+{
+    const std::vector<std::string> words = {
+        "PRINT", "IF", "THEN", "GOTO", "GOSUB", "RETURN", "FOR", "TO", "NEXT", "ON", "INPUT", "DIM", "READ",
+        "DATA", "RESTORE", "DEF", "FN", "WHILE", "WEND", "LINE", "USING", "TAB(", "SPC(", "A", "B$", "A(",
+        "B$(", "FNA(", "X", "=", "<", "+", "-", "*", "/", "\\", "^", "(", ")", ",", ";", ":", "\"#.#\"",
+        "1", "2", "10", "20", "MID$(", "INSTR(", "STRING$(", "CHR$(", "RND", "VAL(", "?", "REM", "'", "\""};
+    std::mt19937 random(4321);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const std::string blank = trial % 2 ? " " : "";
+        std::string listing;
+        for (int line = 1; line <= 3; ++line) {
+            listing += std::to_string(line * 10) + " ";
+            const int length = static_cast<int>(random() % 12);
+            for (int i = 0; i < length; ++i)
+                listing += words[random() % words.size()] + blank;
+            listing += "\n";
+        }
+        Machine m;
+        try {
+            const Program program = parseListing(listing, "listing", Dialect::Classic);
+            m.host.entries.assign(3, std::string("1,\"2\""));
+            Interpreter interpreter(program, m.machine);
+            interpreter.budgetStatements = 100;
+            int slices = 0;
+            interpreter.onBudget = [&slices] { return ++slices < 5; };
+            interpreter.run();
+        } catch (const RuntimeError& e) {
+            EXPECT_NE(std::string(e.what()).find(": "), std::string::npos) << listing;
+        } catch (const test::OutOfEntries&) {
+        }
+    }
 }
 
 // A wrong classic listing, or a classic run that fails, gives one message naming the line.
