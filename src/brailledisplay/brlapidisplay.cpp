@@ -55,6 +55,15 @@ BrlapiDisplay::~BrlapiDisplay()
 {
     if (m_notifier)
         m_notifier->setEnabled(false);
+    disconnect();
+}
+
+void BrlapiDisplay::disconnect()
+{
+    if (m_sizeWatch)
+        brlapi__unwatchParameter(m_handle.get(), m_sizeWatch);
+    m_sizeWatch = nullptr;
+    m_handle.reset();
 }
 
 void BrlapiDisplay::connectToServer()
@@ -75,8 +84,9 @@ void BrlapiDisplay::connectToServer()
     brlapi__setExceptionHandler(raw, &Callbacks::exception);
     // A daemon whose display is not there yet has no cells; it tells when that changes.
     brlapi_param_displaySize_t size{};
-    if (!brlapi__watchParameter(raw, BRLAPI_PARAM_DISPLAY_SIZE, 0, BRLAPI_PARAMF_GLOBAL, &Callbacks::sizeChanged,
-                                this, &size, sizeof size)) {
+    m_sizeWatch = brlapi__watchParameter(raw, BRLAPI_PARAM_DISPLAY_SIZE, 0, BRLAPI_PARAMF_GLOBAL,
+                                         &Callbacks::sizeChanged, this, &size, sizeof size);
+    if (!m_sizeWatch) {
         unsigned int rows = 0;
         brlapi__getDisplaySize(raw, &size.columns, &rows);
     }
@@ -98,7 +108,7 @@ void BrlapiDisplay::drop()
     // The notifier may be the one whose signal is running.
     m_notifier->setEnabled(false);
     m_notifier.release()->deleteLater();
-    m_handle.reset();
+    disconnect();
     m_retry.start();
 }
 
@@ -142,7 +152,9 @@ void BrlapiDisplay::release()
     if (!m_inTty)
         return;
     m_inTty = false;
-    if (brlapi__leaveTtyMode(m_handle.get()) < 0)
+    // An empty write takes our text off, so that what lies under it shows at once.
+    const brlapi_writeArguments_t clear = BRLAPI_WRITEARGUMENTS_INITIALIZER;
+    if (brlapi__write(m_handle.get(), &clear) < 0 || brlapi__leaveTtyMode(m_handle.get()) < 0)
         checkFailure();
 }
 

@@ -33,6 +33,7 @@ private:
     struct HandleDeleter {
         void operator()(brlapi_handle_t* handle) const;
     };
+    void disconnect();
 
     void connectToServer();
     void takeTty();
@@ -47,6 +48,7 @@ private:
     friend struct Callbacks;
 
     std::unique_ptr<brlapi_handle_t, HandleDeleter> m_handle;
+    void* m_sizeWatch = nullptr;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QTimer m_retry;
     bool m_wanted = false; // a window of ours is active and wants the display

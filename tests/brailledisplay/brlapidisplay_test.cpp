@@ -1,5 +1,6 @@
 #include "brailledisplay/brlapidisplay.h"
 #include "brailledisplay/daemonfixture.h"
+#include "brailledisplay/otherclient.h"
 
 #include <QTest>
 #include <clocale>
@@ -77,15 +78,22 @@ TEST_F(BrlapiDisplayTest, TheDisplaysKeysArriveAsTheWindowsKnowThem)
 
 TEST_F(BrlapiDisplayTest, ReleasingGivesTheDisplayBackAndClaimingShowsTheTextAgain)
 {
+    OtherClient console;
+    ASSERT_TRUE(console.write("console"));
+    ASSERT_TRUE(daemon.waitFor([&] { return daemon.display().text() == "console"; }));
+
     display->claim();
     display->show("tavena", -1);
     ASSERT_TRUE(daemon.waitFor([&] { return daemon.display().text() == "tavena"; }));
     display->release();
-    ASSERT_TRUE(daemon.waitFor([&] { return daemon.display().text() != "tavena"; }));
+    ASSERT_TRUE(console.write("console again"));
+    EXPECT_TRUE(daemon.waitFor([&] { return daemon.display().text() == "console again"; }))
+        << daemon.display().text();
+
     // Text that comes while the display is given back waits for the next claim.
-    display->show("again", -1);
+    display->show("back", -1);
     display->claim();
-    EXPECT_TRUE(daemon.waitFor([&] { return daemon.display().text() == "again"; })) << daemon.display().text();
+    EXPECT_TRUE(daemon.waitFor([&] { return daemon.display().text() == "back"; })) << daemon.display().text();
 }
 
 TEST_F(BrlapiDisplayTest, ADaemonThatDiesIsDroppedAndTheDisplayComesBackWithIt)

@@ -2,6 +2,7 @@
 #include "app/rundir.h"
 #include "brailledisplay/brlapidisplay.h"
 #include "brailledisplay/daemonfixture.h"
+#include "brailledisplay/otherclient.h"
 #include "dialogs/onmodal.h"
 
 #include <QApplication>
@@ -22,8 +23,14 @@ struct ProgramOnDisk {
         dir.write("tavena.ini", "[environment]\nlanguage=2000\n[voice]\nvoiceallowed=0\n");
         windows = std::make_unique<ProgramWindows>(QString::fromStdString(dir.file("tavena.ini")), std::move(display));
         windows->mainWindow.show();
-        windows->mainWindow.activateWindow();
-        active = QTest::qWaitForWindowActive(&windows->mainWindow);
+        active = activateMain();
+    }
+    // The offscreen platform has no window manager to hand the activation back to the main
+    // window when a dialog closes or another program's window would have had it.
+    bool activateMain()
+    {
+        QApplication::setActiveWindow(&windows->mainWindow);
+        return QTest::qWaitForWindowActive(&windows->mainWindow);
     }
     void run(std::function<void(TavCommands&)> program)
     {
@@ -40,6 +47,16 @@ struct ProgramOnDisk {
     bool active = false;
 };
 
+// A check that fails inside a modal dialog leaves it: the dialog must close all the same.
+struct CloseAtEnd {
+    QDialog* dialog;
+    ~CloseAtEnd()
+    {
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+};
+
 class WindowsOnBraille : public DaemonTest {
 protected:
     void SetUp() override
@@ -49,6 +66,13 @@ protected:
             return;
         program = std::make_unique<ProgramOnDisk>(std::make_unique<BrlapiDisplay>(20));
         ASSERT_TRUE(program->active);
+        // BRLTTY's virtual driver reads a command only when more input arrives: each key is
+        // pressed once the one before has come through.
+        BrailleDisplay& display = *program->windows->brailleDisplay;
+        display.keyPressed = [this, deliver = std::move(display.keyPressed)](const DisplayKey& key) {
+            ++delivered;
+            deliver(key);
+        };
     }
     void TearDown() override { program.reset(); }
 
@@ -57,9 +81,15 @@ protected:
         return daemon.waitFor([&] { return daemon.display().text() == text; });
     }
     std::string shown() { return daemon.display().text(); }
-    void press(const std::string& command) { daemon.display().press(command); }
+    void press(const std::string& command)
+    {
+        const int before = delivered;
+        daemon.display().press(command);
+        EXPECT_TRUE(daemon.waitFor([&] { return delivered > before; })) << command << " did not come through";
+    }
 
     std::unique_ptr<ProgramOnDisk> program;
+    int delivered = 0;
 };
 
 TEST_F(WindowsOnBraille, TheMainWindowShowsTheLastLinePrintedAndTheLineKeysReadTheScreen)
@@ -91,6 +121,7 @@ TEST_F(WindowsOnBraille, TheDataEntryDialogIsTypedInAndEditedFromTheDisplay)
 {
     bool acted = false;
     OnModal typing([&](QDialog* dialog) {
+        const CloseAtEnd closer{dialog};
         acted = true;
         QLineEdit* edit = program->windows->dataEntry.inputedit;
         ASSERT_TRUE(shows("Enter data:")) << shown();
@@ -126,7 +157,8 @@ TEST_F(WindowsOnBraille, TheDataEntryDialogIsTypedInAndEditedFromTheDisplay)
     });
     EXPECT_TRUE(acted);
     EXPECT_EQ(program->screenLine(0), "got dc");
-    EXPECT_TRUE(shows("ready")) << "the main window has the display again";
+    program->activateMain();
+    EXPECT_TRUE(shows("ready")) << "the main window has the display again: " << shown();
 }
 
 TEST_F(WindowsOnBraille, TheReviewWindowShowsTheCaretLineAndRoutingMovesTheCaret)
@@ -136,6 +168,7 @@ TEST_F(WindowsOnBraille, TheReviewWindowShowsTheCaretLineAndRoutingMovesTheCaret
         machine.print(std::string(45, '-') + "the end", 0);
     });
     OnModal review([&](QDialog* dialog) {
+        const CloseAtEnd closer{dialog};
         QPlainTextEdit* memo = program->windows->virtualScreen.virtualscrmemo;
         ASSERT_TRUE(shows("alpha beta")) << shown();
         EXPECT_TRUE(caretAt(0));
@@ -153,27 +186,26 @@ TEST_F(WindowsOnBraille, TheReviewWindowShowsTheCaretLineAndRoutingMovesTheCaret
         EXPECT_TRUE(shows(std::string(40, '-'))) << shown();
         press("FWINLT"); // past the start: the line above, as Up would
         EXPECT_TRUE(daemon.waitFor([&] { return memo->textCursor().blockNumber() == 0; }));
-        dialog->reject();
     });
     program->windows->mainWindow.openvirtualscreen();
 }
 
 TEST_F(WindowsOnBraille, TheDisplayIsGivenBackWhileNoWindowOfTheProgramIsActive)
 {
+    OtherClient console;
     program->run([](TavCommands& machine) { machine.print("ours", 0); });
     ASSERT_TRUE(shows("ready")) << shown();
 
     QApplication::setActiveWindow(nullptr);
-    EXPECT_TRUE(daemon.waitFor([&] { return shown() != "ready"; })) << shown();
-    // Keys pressed meanwhile are BRLTTY's own.
-    press("LNUP");
+    ASSERT_TRUE(daemon.waitFor([&] { return console.write("console") && shown() == "console"; })) << shown();
 
-    program->windows->mainWindow.activateWindow();
+    program->activateMain();
     EXPECT_TRUE(shows("ready")) << shown();
 }
 
 TEST_F(WindowsOnBraille, SwitchedOffInTheEnvironmentDialogTheDisplayIsLeftAlone)
 {
+    OtherClient console;
     program->run([](TavCommands& machine) { machine.print("ours", 0); });
     ASSERT_TRUE(shows("ready")) << shown();
     OnModal environment([&](QDialog* dialog) {
@@ -183,7 +215,7 @@ TEST_F(WindowsOnBraille, SwitchedOffInTheEnvironmentDialogTheDisplayIsLeftAlone)
     program->windows->mainWindow.environmentsubmenuClick();
     EXPECT_NE(program->dir.read("tavena.ini").find("brailledisplay=0"), std::string::npos)
         << program->dir.read("tavena.ini");
-    EXPECT_TRUE(daemon.waitFor([&] { return shown() != "ready"; })) << shown();
+    EXPECT_TRUE(daemon.waitFor([&] { return console.write("console") && shown() == "console"; })) << shown();
 }
 
 TEST_F(WindowsOnBraille, ARunGoesOnWhenTheDaemonDiesAndTheDisplayReturnsWithIt)
