@@ -1,11 +1,14 @@
 #include "app/programwindows.h"
 
+#include "brailledisplay/brlapidisplay.h"
+
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tavena {
 
-ProgramWindows::ProgramWindows(const QString& settingsPath)
+ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<BrailleDisplay> display)
     : mainWindow(settingsPath)
     , dataEntry(mainWindow.languagebase, mainWindow.dataEntryServices(), [this] { mainWindow.endProcess(); },
                 &mainWindow)
@@ -17,6 +20,11 @@ ProgramWindows::ProgramWindows(const QString& settingsPath)
                     &mainWindow)
     , about(mainWindow.languagebase, &mainWindow)
     , programChooser(mainWindow.languagebase, mainWindow.speaker(), &mainWindow)
+    , brailleDisplay(display ? std::move(display) : std::make_unique<BrlapiDisplay>())
+    , brailleFocus(*brailleDisplay)
+    , screenBraille(mainWindow.machine(), mainWindow.printmemo)
+    , dataEntryBraille(dataEntry, mainWindow.speaker())
+    , reviewBraille(virtualScreen, mainWindow.speaker())
 {
     mainWindow.setDataEntryDialog(&dataEntry);
     mainWindow.setVoiceDialog(&voiceDialog);
@@ -25,6 +33,18 @@ ProgramWindows::ProgramWindows(const QString& settingsPath)
     mainWindow.setProgramChooser(&programChooser);
     // The stop key also works while an entry is being typed.
     dataEntry.addAction(mainWindow.stopprogramsubmenu);
+
+    brailleFocus.addView(&mainWindow, screenBraille);
+    brailleFocus.addView(&dataEntry, dataEntryBraille);
+    brailleFocus.addView(&virtualScreen, reviewBraille);
+    std::function<void()>& screenChanged = mainWindow.machine().screen.changed;
+    screenChanged = [shown = std::move(screenChanged), this] {
+        shown();
+        screenBraille.followOutput();
+    };
+    brailleFocus.setEnabled(loadbrailledisplay(mainWindow.profile()));
+    QObject::connect(&environment, &QDialog::accepted,
+                     [this] { brailleFocus.setEnabled(environment.brailledisplaychk->isChecked()); });
 }
 
 QString settingsPathBesideExecutable()

@@ -22,6 +22,17 @@ constexpr std::array<std::string_view, kErrorIdCount> kTemplates = {
     "too many GOSUBs without RETURN",
     "division by zero",
     "the line does not start with a line number",
+    "illegal function call",
+    "subscript out of range",
+    "array {} dimensioned twice",
+    "array too large",
+    "out of DATA",
+    "DATA item in line {} is not a number",
+    "function {} is not defined",
+    "WHILE without WEND",
+    "WEND without WHILE",
+    "overflow",
+    "function {} defined twice",
     "address {} is outside 0 to 65535",
 };
 

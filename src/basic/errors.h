@@ -22,7 +22,19 @@ enum class ErrorId {
     TooManyGosubs,
     DivisionByZero,
     NoLineNumber,
-    BadAddress,         // address {} is outside 0 to 65535
+    // the classic dialect's
+    IllegalFunctionCall,
+    SubscriptOutOfRange,
+    ArrayDimensionedTwice, // {}: the array
+    ArrayTooLarge,
+    OutOfData,
+    DataNotNumber,         // {}: the DATA line
+    UndefinedFunction,     // {}: the function
+    WhileWithoutWend,
+    WendWithoutWhile,
+    Overflow,
+    FunctionDefinedTwice,  // {}: the function
+    BadAddress,            // {}: the address, outside 0 to 65535
 };
 inline constexpr int kErrorIdCount = static_cast<int>(ErrorId::BadAddress) + 1;
 

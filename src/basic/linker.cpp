@@ -23,6 +23,11 @@ void Parser::finish()
         resolveJumps();
         matchLoops();
         assignCodes();
+        if (classic()) {
+            matchWhiles();
+            resolveData();
+            checkFunctions();
+        }
     } catch (ListingError& e) {
         if (e.statement.empty())
             e.statement = m_program.lineText(e.line);

@@ -14,7 +14,7 @@ UnreadableListing::UnreadableListing(const std::string& path_)
 {
 }
 
-Program loadListingFile(const std::string& path)
+Program loadListingFile(const std::string& path, std::optional<Dialect> dialect)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -23,7 +23,7 @@ Program loadListingFile(const std::string& path)
     if (in.bad())
         throw UnreadableListing(path);
     const size_t slash = path.find_last_of('/');
-    return parseListing(listingFromUtf8(text), slash == std::string::npos ? path : path.substr(slash + 1));
+    return loadListing(listingFromUtf8(text), slash == std::string::npos ? path : path.substr(slash + 1), dialect);
 }
 
 } // namespace tavena::basic

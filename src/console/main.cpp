@@ -1,5 +1,7 @@
 // tavena-console: the machine with a text host, playing the stored program or a listing file.
 
+#include "basic/detect.h"
+#include "basic/listing.h"
 #include "basic/interpreter.h"
 #include "basic/listingfile.h"
 #include "console/consoleaudio.h"
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
     const basic::Program* program = nullptr;
     try {
         if (!options.listing.empty())
-            program = &listing.emplace(basic::loadListingFile(options.listing));
+            program = &listing.emplace(basic::loadListingFile(options.listing, options.dialect));
         else
             program = &storedprogram();
     } catch (const basic::ListingError& e) {

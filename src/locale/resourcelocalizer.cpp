@@ -13,7 +13,7 @@ struct Row {
 };
 
 // Written in UTF-8 here; handed out in Windows-1250.
-constexpr std::array<Row, 72> kTable = {{
+constexpr std::array<Row, 84> kTable = {{
     {"Čeština", "English", "Slovenčina"},
     {"Překladač Tavena Basicu", "Tavena Basic Interpreter", "Prekladač Tavena Basicu"},
     {"&Program", "&Program", "&Program"},
@@ -68,6 +68,7 @@ constexpr std::array<Row, 72> kTable = {{
     {"Prosím přepiš", "Please retype", "Prosím prepíš"},
     {"U&končit program", "E&xit program", "U&končiť program"},
     {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
+    {"&Braillský řádek", "&Braille display", "&Braillský riadok"},
     // running listings of one's own
     {"&Otevřít program", "&Open program", "&Otvoriť program"},
     {"&Zastavit program", "S&top program", "&Zastaviť program"},
@@ -93,6 +94,18 @@ constexpr std::array<Row, 72> kTable = {{
     {"dělení nulou", "division by zero", "delenie nulou"},
     {"řádek nezačíná číslem řádku", "the line does not start with a line number",
      "riadok nezačína číslom riadku"},
+    {"nepřípustné volání funkce", "illegal function call", "nepřípustné volanie funkcie"},
+    {"index mimo rozsah", "subscript out of range", "index mimo rozsahu"},
+    {"pole {} je dimenzováno dvakrát", "array {} dimensioned twice", "pole {} je dimenzované dvakrát"},
+    {"pole je příliš velké", "array too large", "pole je príliš veľké"},
+    {"došla DATA", "out of DATA", "došli DATA"},
+    {"položka DATA na řádku {} není číslo", "DATA item in line {} is not a number",
+     "položka DATA na riadku {} nie je číslo"},
+    {"funkce {} není definována", "function {} is not defined", "funkcia {} nie je definovaná"},
+    {"WHILE bez WEND", "WHILE without WEND", "WHILE bez WEND"},
+    {"WEND bez WHILE", "WEND without WHILE", "WEND bez WHILE"},
+    {"přetečení", "overflow", "pretečenie"},
+    {"funkce {} je definována dvakrát", "function {} defined twice", "funkcia {} je definovaná dvakrát"},
     {"adresa {} je mimo rozsah 0 až 65535", "address {} is outside 0 to 65535", "adresa {} je mimo rozsahu 0 až 65535"},
     {",", ".", ","},
 }};

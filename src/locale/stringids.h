@@ -51,21 +51,22 @@ enum : int {
     PleaseRetype = 44,
     ExitProgram = 45,
     BrailleKeyboard = 46,
-    OpenProgramCommand = 47,
-    StopProgramCommand = 48,
-    OpenProgramCaption = 49,
-    Folder = 50,
-    ParentFolder = 51,
-    EmptyFolder = 52,
-    CannotOpenFolder = 53,
-    CannotReadProgram = 54,
-    StoppedAtLine = 55,
-    ListingLine = 56,
-    TextLine = 57,
+    BrailleDisplay = 47,
+    OpenProgramCommand = 48,
+    StopProgramCommand = 49,
+    OpenProgramCaption = 50,
+    Folder = 51,
+    ParentFolder = 52,
+    EmptyFolder = 53,
+    CannotOpenFolder = 54,
+    CannotReadProgram = 55,
+    StoppedAtLine = 56,
+    ListingLine = 57,
+    TextLine = 58,
     // the messages of a wrong listing, in the order of basic::ErrorId
-    FirstListingError = 58,
-    LastListingError = 70,
-    DecimalSeparator = 71,      // the language's own, where a tool has no locale to follow
+    FirstListingError = 59,
+    LastListingError = 82,
+    DecimalSeparator = 83,      // the language's own, where a tool has no locale to follow
 };
 
 } // namespace tavena::sid
