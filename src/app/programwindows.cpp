@@ -1,12 +1,9 @@
 #include "app/programwindows.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
 namespace tavena {
 
-ProgramWindows::ProgramWindows(const QString& settingsPath)
-    : mainWindow(settingsPath)
+ProgramWindows::ProgramWindows(const FileLocations& locations)
+    : mainWindow(locations)
     , dataEntry(mainWindow.languagebase, mainWindow.dataEntryServices(), [this] { mainWindow.endProcess(); },
                 &mainWindow)
     , environment(mainWindow.profile(), mainWindow.languagebase, &mainWindow)
@@ -21,13 +18,6 @@ ProgramWindows::ProgramWindows(const QString& settingsPath)
     mainWindow.setVoiceDialog(&voiceDialog);
     mainWindow.setVirtualScreen(&virtualScreen);
     mainWindow.setSettingsDialogs(&environment, &sounds, &about);
-}
-
-QString settingsPathBesideExecutable()
-{
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
-    const QString name = exe.suffix().isEmpty() ? exe.fileName() : exe.completeBaseName();
-    return exe.absolutePath() + "/" + name + ".ini";
 }
 
 } // namespace tavena

@@ -15,7 +15,8 @@ namespace tavena {
 
 class ProgramWindows {
 public:
-    explicit ProgramWindows(const QString& settingsPath);
+    // locations outlives the windows.
+    explicit ProgramWindows(const FileLocations& locations);
 
     MainWindow mainWindow;
     DataEntryDialog dataEntry;
@@ -25,8 +26,5 @@ public:
     VirtualScreenWindow virtualScreen;
     AboutBox about;
 };
-
-// The executable's path with its extension replaced by ".ini".
-QString settingsPathBesideExecutable();
 
 } // namespace tavena

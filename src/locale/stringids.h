@@ -51,6 +51,9 @@ enum : int {
     PleaseRetype = 44,
     ExitProgram = 45,
     BrailleKeyboard = 46,
+    LookedIn = 47,
+    ScreenReaderHint = 48,
+    Count // the number of strings
 };
 
 } // namespace tavena::sid
