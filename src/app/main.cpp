@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/programwindows.h"
+#include "app/screenreader.h"
 
 #include <QApplication>
 #include <clocale>
@@ -20,5 +21,10 @@ int main(int argc, char** argv)
     const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
     tavena::ProgramWindows windows(locations);
     windows.mainWindow.show();
+    const std::unique_ptr<tavena::ScreenReaderProbe> screenReader = tavena::screenReaderProbe();
+    screenReader->ask([&windows](bool on) {
+        if (on)
+            windows.mainWindow.tellAboutScreenReader();
+    });
     return app.exec();
 }

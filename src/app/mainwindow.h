@@ -78,6 +78,8 @@ public:
 
     // --- speech (mainwindow_speech.cpp) ---
     void setVoiceDialog(VoiceDialog* dialog) { m_voiceDialog = dialog; }
+    // A screen reader is speaking too: the first time, say how to keep the two apart.
+    void tellAboutScreenReader();
     SpeechService& speech() { return m_speech; }
     const Profile& profile() const { return m_profile; }
     // For the sounds dialog when the voice is switched on.
