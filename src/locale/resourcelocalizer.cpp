@@ -69,6 +69,7 @@ constexpr std::array<Row, sid::Count> kTable = {{
     {"Prosím přepiš", "Please retype", "Prosím prepíš"},
     {"U&končit program", "E&xit program", "U&končiť program"},
     {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
+    {"&Braillský řádek", "&Braille display", "&Braillský riadok"},
     {"Hledáno v:", "Looked in:", "Hľadané v:"},
     {"Běží čtečka obrazovky a Tavena mluví sama. Aby nemluvily současně, uspěte čtečku obrazovky, nebo jí "
      "pro Tavenu vypněte řeč: v Orce stiskněte v Taveně Orca+Ctrl+mezerník.",

@@ -51,8 +51,9 @@ enum : int {
     PleaseRetype = 44,
     ExitProgram = 45,
     BrailleKeyboard = 46,
-    LookedIn = 47,
-    ScreenReaderHint = 48,
+    BrailleDisplay = 47,
+    LookedIn = 48,
+    ScreenReaderHint = 49,
     Count // the number of strings
 };
 
