@@ -4,7 +4,9 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <csignal>
 #include <random>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace tavena::test {
@@ -71,6 +73,8 @@ bool BrlttyDaemon::start()
                              "--writable-directory=" + dir, "--updatable-directory=" + dir,
                              "--pid-file=" + dir + "brltty.pid"});
     m_process->setStandardOutputFile(QProcess::nullDevice());
+    // A test that is killed must not leave its daemon behind.
+    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process->start();
     if (!m_process->waitForStarted(kPatienceMs)) {
         m_failure = "brltty does not start: " + m_process->errorString().toStdString();
