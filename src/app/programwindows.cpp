@@ -39,7 +39,7 @@ ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<Brai
         screenBraille.followOutput();
     };
     brailleFocus.setEnabled(loadbrailledisplay(mainWindow.profile()));
-    QObject::connect(&environment, &QDialog::accepted,
+    QObject::connect(&environment, &QDialog::accepted, &brailleFocus,
                      [this] { brailleFocus.setEnabled(environment.brailledisplaychk->isChecked()); });
 }
 
