@@ -21,7 +21,7 @@ ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<Brai
     , about(mainWindow.languagebase, &mainWindow)
     , brailleDisplay(display ? std::move(display) : std::make_unique<BrlapiDisplay>())
     , brailleFocus(*brailleDisplay)
-    , screenBraille(mainWindow.machine(), mainWindow.printmemo)
+    , screenBraille(mainWindow.machine(), mainWindow.speaker(), mainWindow.printmemo)
     , dataEntryBraille(dataEntry, mainWindow.speaker())
     , reviewBraille(virtualScreen, mainWindow.speaker())
 {
