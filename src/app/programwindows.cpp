@@ -19,7 +19,7 @@ ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<B
     , about(mainWindow.languagebase, &mainWindow)
     , brailleDisplay(display ? std::move(display) : std::make_unique<BrlapiDisplay>())
     , brailleFocus(*brailleDisplay)
-    , screenBraille(mainWindow.machine(), mainWindow.printmemo)
+    , screenBraille(mainWindow.machine(), mainWindow.speaker(), mainWindow.printmemo)
     , dataEntryBraille(dataEntry, mainWindow.speaker())
     , reviewBraille(virtualScreen, mainWindow.speaker())
 {
@@ -37,7 +37,7 @@ ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<B
         screenBraille.followOutput();
     };
     brailleFocus.setEnabled(loadbrailledisplay(mainWindow.profile()));
-    QObject::connect(&environment, &QDialog::accepted,
+    QObject::connect(&environment, &QDialog::accepted, &brailleFocus,
                      [this] { brailleFocus.setEnabled(environment.brailledisplaychk->isChecked()); });
 }
 
