@@ -19,12 +19,13 @@ struct Options {
     bool speech = false;                 // printed items spoken by eSpeak NG
     std::string voice;                   // the voice's name (UTF-8); empty for the default one
     bool sounds = false;                 // sounds played through OpenAL
-    std::string bank = "sounds.dat";     // the sound bank --sounds plays from
+    std::string bank;                    // the sound bank --sounds plays from; empty: sounds.dat
     // --lang: the language of messages and the decimal separator of printed numbers
     // (1000 Czech, 2000 English, 3000 Slovak); none: English messages, the user's locale's
     // separator, as in the window.
     std::optional<int> languagebase;
     bool help = false;
+    bool version = false;
 };
 
 // Throws std::invalid_argument with a message for the user when the line is wrong.

@@ -52,21 +52,24 @@ enum : int {
     ExitProgram = 45,
     BrailleKeyboard = 46,
     BrailleDisplay = 47,
-    OpenProgramCommand = 48,
-    StopProgramCommand = 49,
-    OpenProgramCaption = 50,
-    Folder = 51,
-    ParentFolder = 52,
-    EmptyFolder = 53,
-    CannotOpenFolder = 54,
-    CannotReadProgram = 55,
-    StoppedAtLine = 56,
-    ListingLine = 57,
-    TextLine = 58,
+    LookedIn = 48,
+    ScreenReaderHint = 49,
+    OpenProgramCommand = 50,
+    StopProgramCommand = 51,
+    OpenProgramCaption = 52,
+    Folder = 53,
+    ParentFolder = 54,
+    EmptyFolder = 55,
+    CannotOpenFolder = 56,
+    CannotReadProgram = 57,
+    StoppedAtLine = 58,
+    ListingLine = 59,
+    TextLine = 60,
     // the messages of a wrong listing, in the order of basic::ErrorId
-    FirstListingError = 59,
-    LastListingError = 82,
-    DecimalSeparator = 83,      // the language's own, where a tool has no locale to follow
+    FirstListingError = 61,
+    LastListingError = 84,
+    DecimalSeparator = 85,      // the language's own, where a tool has no locale to follow
+    Count // the number of strings
 };
 
 } // namespace tavena::sid

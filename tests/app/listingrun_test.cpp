@@ -5,6 +5,8 @@
 #include "app/programwindows.h"
 #include "console/player.h"
 #include "dialogs/onmodal.h"
+#include "brailledisplay/nullbrailledisplay.h"
+#include "fakes/folderlocations.h"
 #include "locale/codepage.h"
 #include "rundir.h"
 #include "settings/settings.h"
@@ -78,7 +80,7 @@ struct Machine {
         placeRunFiles(dir);
         // Silent, so that PRINT does not wait for a voice.
         dir.write("tavena.ini", "[environment]\nlanguage=2000\n[voice]\nvoiceallowed=0\n");
-        windows = std::make_unique<ProgramWindows>(QString::fromStdString(dir.file("tavena.ini")));
+        windows = std::make_unique<ProgramWindows>(places, std::make_unique<NullBrailleDisplay>());
         windows->mainWindow.messageBoxHook = [this](const QString& text) { messages << text; };
         // Shortcuts reach an active window only.
         window().show();
@@ -103,6 +105,7 @@ struct Machine {
     }
 
     TempDir dir;
+    FolderLocations places{dir.file("")};
     std::unique_ptr<ProgramWindows> windows;
     QStringList messages;
 };
