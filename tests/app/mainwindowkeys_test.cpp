@@ -179,14 +179,14 @@ TEST_F(MainWindowKeys, HeldChordIsOneChord)
     const auto key = [&](QEvent::Type type, Qt::Key k, quint32 place) {
         sendPlacedKey(memo(), type, k, letterText(k), place, ++time);
     };
+    key(Down, Qt::Key_D, placeD);
     key(Down, Qt::Key_F, placeF);
-    key(Down, Qt::Key_D, placeD);
-    key(Down, Qt::Key_D, placeD);
-    key(Up, Qt::Key_F, placeF);
+    key(Down, Qt::Key_F, placeF);
+    key(Up, Qt::Key_D, placeD);
     EXPECT_EQ(keybuffer(), "b");
     for (int i = 0; i < 3; ++i)
-        key(Down, Qt::Key_D, placeD);
-    key(Up, Qt::Key_D, placeD);
+        key(Down, Qt::Key_F, placeF);
+    key(Up, Qt::Key_F, placeF);
     EXPECT_EQ(keybuffer(), "") << "the key left held gives no chord of its own";
 }
 
