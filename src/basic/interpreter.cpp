@@ -6,6 +6,7 @@
 #include "runtime/tavcommands.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace tavena::basic {
@@ -28,17 +29,21 @@ Interpreter::Interpreter(const Program& program, TavCommands& machine, const Mem
     m_ctx.vars.numbers.assign(program.numberNames.size(), 0.0);
     m_ctx.vars.strings.assign(program.stringNames.size(), std::string());
     m_ctx.scratch.assign(static_cast<size_t>(program.scratchCount), std::string());
+    m_ctx.vars.numberArrays.resize(program.numberArrayNames.size());
+    m_ctx.vars.stringArrays.resize(program.stringArrayNames.size());
     m_loops.resize(program.numberNames.size());
 }
 
-void Interpreter::run()
+bool Interpreter::run()
 {
     m_stack.clearstack();
     m_ctx.vars.clear();
     m_activeLoops.clear();
     m_pc = 0;
+    m_nextData = 0;
+    m_ctx.functionDepth = 0;
     try {
-        execute();
+        return execute();
     } catch (const RuntimeError& e) {
         failAt(m_program.statements[m_pc].line, e.what());
     }
@@ -73,12 +78,20 @@ void Interpreter::push(std::int32_t code)
         onPush(code);
 }
 
-void Interpreter::execute()
+bool Interpreter::execute()
 {
     const Statement* const code = m_program.statements.data();
     Variables& vars = m_ctx.vars;
     TavCommands& machine = m_ctx.machine;
+    const std::uint32_t slice = std::max<std::uint32_t>(budgetStatements, 1);
+    std::uint32_t left = slice;
     for (;;) {
+        if (left == 0) {
+            left = slice;
+            if (onBudget && !onBudget())
+                return false;
+        }
+        --left;
         const Statement& s = code[m_pc];
         switch (s.op) {
         case Op::LetNumber:
@@ -117,7 +130,7 @@ void Interpreter::execute()
                 throw RuntimeError(message(ErrorId::ReturnWithoutGosub, {}));
             const auto point = m_program.returnPoints.find(*popped);
             if (point == m_program.returnPoints.end())
-                return; // a code that names no point ends the run without a word
+                return true; // a code that names no point ends the run without a word
             m_pc = point->second;
             break;
         }
@@ -141,13 +154,16 @@ void Interpreter::execute()
             ++m_pc;
             break;
         case Op::End:
-            return;
+            return true;
         case Op::Clear:
             vars.clear();
             ++m_pc;
             break;
         case Op::Randomize:
-            machine.random.seedFromClock();
+            if (s.number)
+                machine.random.seedWith(std::bit_cast<std::uint64_t>(s.number->eval(m_ctx)));
+            else
+                machine.random.seedFromClock();
             ++m_pc;
             break;
         case Op::Sound: {
@@ -175,6 +191,10 @@ void Interpreter::execute()
         case Op::Pitch:
             machine.setpitch(s.number->eval(m_ctx));
             ++m_pc;
+            break;
+        default:
+            if (!executeClassic(s))
+                return true;
             break;
         }
     }

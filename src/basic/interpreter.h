@@ -28,9 +28,17 @@ public:
     Interpreter(const Program& program, TavCommands& machine, const Memory* memory = nullptr);
 
     // One run from the first line, with every variable cleared and the return stack empty.
-    // Returns at END, past the last line, or at a RETURN whose code names no point. Throws
-    // RuntimeError "Line N: message" when a statement fails; exceptions of the host pass.
-    void run();
+    // Returns true at END, past the last line, or at a RETURN whose code names no point;
+    // false when the statement budget stopped it. Throws RuntimeError "Line N: message" when
+    // a statement fails; exceptions of the host and of onBudget pass.
+    bool run();
+
+    // Statement budget: when onBudget is set, it is called after every budgetStatements
+    // statements (before the next one runs), so a caller can bound a runaway listing, keep
+    // its event loop turning during a long computation, or interrupt the run. Returning false
+    // stops the run there and run() returns false; returning true goes on.
+    std::function<bool()> onBudget;
+    std::uint32_t budgetStatements = 10000;
 
     // A variable's value by name (any case, "$" for a string); nullopt when the listing has
     // no such variable. Valid during and after a run.
@@ -48,8 +56,19 @@ private:
         std::uint32_t body = 0;
     };
 
-    void execute();
+    bool execute();
     void push(std::int32_t code);
+    // the classic dialect's statements (classicrun.cpp); false when the run ends
+    bool executeClassic(const Statement& s);
+    void classicPrint(const Statement& s);
+    void printUsing(const Statement& s);
+    void classicInput(const Statement& s);
+    void lineInput(const Statement& s);
+    std::string ask(const Statement& s);
+    void read(const Statement& s);
+    void dim(const Statement& s);
+    double& numberTarget(const InputTarget& target);
+    std::string& stringTarget(const InputTarget& target);
     void assign(std::string& variable, const std::string& value);
     void input(const Statement& s);
     void startLoop(const Statement& s);
@@ -63,6 +82,7 @@ private:
     std::vector<int> m_activeLoops;  // variable slots, innermost last
     std::vector<double> m_notes;
     std::string m_field;
+    size_t m_nextData = 0; // the DATA item READ takes next
 };
 
 } // namespace tavena::basic
