@@ -228,9 +228,6 @@ class Program:
                 "ALSOFT_DRIVERS": "wave",
                 "ALSOFT_CONF": os.path.join(self.dir, "alsoft.conf"),
                 "ASAN_OPTIONS": "detect_leaks=0",
-                # What is heard is the embedded voice, recorded above; the desktop's speech
-                # service is kept out of the way of start-up.
-                "SPEECHD_ADDRESS": "unix_socket:" + os.path.join(runtime, "no-speech-dispatcher"),
             }))
         self.main = wait_for("the main window", lambda: self.desktop.windows(MAIN_TITLE), 60)[0]
 
