@@ -42,11 +42,13 @@ class DesktopTest(unittest.TestCase):
         self.assertFalse([r for r in runs if r >= 80], "%s: the game answered with a wrong command" % what)
 
     def accepted(self, program, what, accept):
-        """Accepts the entry with `accept` and checks that the game took it as the command "x"."""
-        since = program.mark()
-        accept()
-        program.dialog_shown_again()
-        self.assert_no_chime(program, since, what)
+        """Accepts the entry with `accept` and checks that the game took it as the command "x".
+        A failing step is reported and the next one still tried."""
+        with self.subTest(what):
+            since = program.mark()
+            accept()
+            program.dialog_shown_again()
+            self.assert_no_chime(program, since, what)
 
     def assert_ended_with_ram(self, program, what):
         self.assertTrue(program.ended(), "%s: the program is still running" % what)
@@ -88,16 +90,17 @@ class ChordsUnderLayouts(DesktopTest):
         self.accepted(p, "chord x, F8", f8)
 
         # A capital X, then Backspace over it: click, the 20 ms cue at 2000 Hz, the letter's name.
-        p.chord(*CAPITAL)
-        p.chord(*X)
-        since = p.mark()
-        p.tap(KEY["backspace"])
-        p.wait_for_sound(since)
-        desktop.wait_for("the letter's name to end", lambda: p.quiet_since(since, 0.4), 20)
-        heard = p.heard(since)
-        self.assertTrue(desktop.tone_runs(heard, p.recording.rate(), 2000, window_ms=4, hop_ms=1),
-                        "no capital cue after Backspace")
-        self.assertAlmostEqual(desktop.loudest_tone_ms(heard, p.recording.rate(), 2000), 20, delta=5)
+        with self.subTest("capital cue after Backspace"):
+            p.chord(*CAPITAL)
+            p.chord(*X)
+            since = p.mark()
+            p.tap(KEY["backspace"])
+            p.wait_for_sound(since)
+            desktop.wait_for("the letter's name to end", lambda: p.quiet_since(since, 0.4), 20)
+            heard = p.heard(since)
+            self.assertTrue(desktop.tone_runs(heard, p.recording.rate(), 2000, window_ms=4, hop_ms=1),
+                            "no capital cue after Backspace")
+            self.assertAlmostEqual(desktop.loudest_tone_ms(heard, p.recording.rate(), 2000), 20, delta=5)
 
         p.tap(KEY["alt"], KEY["f4"])  # taken by openbox, which asks the dialog to close
         self.assert_ended_with_ram(p, "Alt+F4 in the dialog")
@@ -118,20 +121,23 @@ class KeysAndClicks(DesktopTest):
         p.start()
         dialog = p.dialog()
 
-        since = p.mark()
-        p.tap(KEY["shift"], KEY["comma"])  # "?" on the Czech layout
-        p.wait_for_sound(since)  # its name is spoken
+        with self.subTest('"?" is named'):
+            since = p.mark()
+            p.tap(KEY["shift"], KEY["comma"])  # "?" on the Czech layout
+            p.wait_for_sound(since)
         p.tap(KEY["backspace"])
 
         # The review window: Enter reads nothing and never closes it; Escape does.
-        p.tap(KEY["up"])
-        desktop.wait_for("the review window", lambda: DESK.windows(desktop.REVIEW_TITLE), 20)
-        since = p.mark()
-        p.tap(KEY["enter"])
-        self.assertTrue(p.dialog_open_after_response(since), "the dialog vanished")
-        self.assertTrue(DESK.windows(desktop.REVIEW_TITLE), "Enter closed the review window")
-        p.escape()
-        desktop.wait_for("the review window to close", lambda: not DESK.windows(desktop.REVIEW_TITLE), 20)
+        with self.subTest("Enter in the review window"):
+            p.tap(KEY["up"])
+            desktop.wait_for("the review window", lambda: DESK.windows(desktop.REVIEW_TITLE), 20)
+            since = p.mark()
+            p.tap(KEY["enter"])
+            self.assertTrue(p.dialog_open_after_response(since), "the dialog vanished")
+            self.assertTrue(DESK.windows(desktop.REVIEW_TITLE), "Enter closed the review window")
+            p.escape()
+            desktop.wait_for("the review window to close", lambda: not DESK.windows(desktop.REVIEW_TITLE), 20)
+        p.dialog()
 
         # The first click on OK accepts.
         p.tap(KEY["x"])
