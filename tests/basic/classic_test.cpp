@@ -245,6 +245,11 @@ TEST(ClassicRun, StopAndClsAndPrintAtTheScreenEdge)
               "ABCDE\n" + std::string(80, 'X') + "\n" + std::string(20, 'X') + "\n");
 }
 
+TEST(ClassicRun, InputWithASemicolonKeepsTheCursorOnTheLine)
+{
+    EXPECT_EQ(runClassic("10 INPUT;\"A\";A$: PRINT \"|\";A$\n20 INPUT;B: PRINT B", {"X", "3"}), "A? X|X\n? 3 3\n");
+}
+
 TEST(ClassicRun, UserFunctionsKeepTheirParametersApartAndCannotRecurseForEver)
 {
     EXPECT_EQ(runClassic("10 DEF FNS$(X$)=X$+X$\n20 X$=\"A\": PRINT FNS$(\"B\");X$"), "BBA\n");
