@@ -29,7 +29,7 @@ MainWindow::MainWindow(const QString& settingsPath, SpeechService::EnumFactory e
     , m_profile(settingsPath.toStdString())
     , m_speech(m_host, voiceallowed, usesapi5, engines ? std::move(engines) : MainWindow::speechEngines(m_audio),
                MainWindow::desktopVoice())
-    , m_machine(m_host, m_speech, m_sounds, languagebase)
+    , m_machine(m_host, m_recordedSpeech, m_sounds, languagebase)
 {
     setObjectName("mainwindow");
     FormCreate();
@@ -100,6 +100,7 @@ void MainWindow::FormCreate()
 
     loadsoundbank();
     FormCreateKeys(); // keyboard tables and key handling (mainwindow_keys.cpp)
+    FormCreateQuickKeys(); // repeat, history, rate and volume keys (mainwindow_quickkeys.cpp)
 }
 
 void MainWindow::createMenus()

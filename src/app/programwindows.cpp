@@ -16,11 +16,15 @@ ProgramWindows::ProgramWindows(const QString& settingsPath)
     , virtualScreen(mainWindow.languagebase, mainWindow.speaker(), mainWindow.machine(), mainWindow.memory(),
                     &mainWindow)
     , about(mainWindow.languagebase, &mainWindow)
+    , history(mainWindow.languagebase, mainWindow.speaker(), mainWindow.machine(), mainWindow.memory(), &mainWindow)
 {
     mainWindow.setDataEntryDialog(&dataEntry);
     mainWindow.setVoiceDialog(&voiceDialog);
     mainWindow.setVirtualScreen(&virtualScreen);
     mainWindow.setSettingsDialogs(&environment, &sounds, &about);
+    mainWindow.setHistoryWindow(&history);
+    virtualScreen.setClipboard(&clipboard);
+    history.setClipboard(&clipboard);
 }
 
 QString settingsPathBesideExecutable()

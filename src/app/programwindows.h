@@ -5,8 +5,10 @@
 
 #include "app/mainwindow.h"
 #include "dialogs/aboutbox.h"
+#include "dialogs/clipboard.h"
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/environmentdialog.h"
+#include "dialogs/historywindow.h"
 #include "dialogs/soundsdialog.h"
 #include "dialogs/virtualscreenwindow.h"
 #include "dialogs/voicedialog.h"
@@ -24,6 +26,8 @@ public:
     SoundsDialog sounds;
     VirtualScreenWindow virtualScreen;
     AboutBox about;
+    HistoryWindow history;
+    SystemClipboard clipboard;
 };
 
 // The executable's path with its extension replaced by ".ini".
