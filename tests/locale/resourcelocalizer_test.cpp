@@ -35,6 +35,22 @@ TEST(ResourceLocalizer, EveryStringExistsInEveryLanguageAndIsWindows1250)
     EXPECT_EQ(TResourceLocalizer::GetString(1000, 0), "\xC8" "e\x9Atina") << "Čeština in Windows-1250";
 }
 
+TEST(ResourceLocalizer, AddedTextsExistInEveryLanguageAfterAGapThatStaysEmpty)
+{
+    for (int base : {1000, 2000, 3000}) {
+        for (int id = 47; id < 100; ++id)
+            EXPECT_EQ(TResourceLocalizer::GetString(base, id), "") << base + id;
+        for (int id = 100; id <= 124; ++id) {
+            const std::string text = TResourceLocalizer::GetString(base, id);
+            EXPECT_FALSE(text.empty()) << base + id;
+            EXPECT_EQ(text.find('?'), std::string::npos) << base + id;
+        }
+        EXPECT_EQ(TResourceLocalizer::GetString(base, 125), "") << base;
+    }
+    EXPECT_EQ(utf8(1000, 100), "Ř&eč");
+    EXPECT_EQ(utf8(3000, 113), "rýchlosť");
+}
+
 TEST(ResourceLocalizer, LanguagesInOrderOfTheirBase)
 {
     const std::vector<LanguageEntry> languages = TResourceLocalizer::GetLanguages();
