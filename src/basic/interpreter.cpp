@@ -31,14 +31,14 @@ Interpreter::Interpreter(const Program& program, TavCommands& machine, const Mem
     m_loops.resize(program.numberNames.size());
 }
 
-void Interpreter::run()
+bool Interpreter::run()
 {
     m_stack.clearstack();
     m_ctx.vars.clear();
     m_activeLoops.clear();
     m_pc = 0;
     try {
-        execute();
+        return execute();
     } catch (const RuntimeError& e) {
         failAt(m_program.statements[m_pc].line, e.what());
     }
@@ -73,12 +73,20 @@ void Interpreter::push(std::int32_t code)
         onPush(code);
 }
 
-void Interpreter::execute()
+bool Interpreter::execute()
 {
     const Statement* const code = m_program.statements.data();
     Variables& vars = m_ctx.vars;
     TavCommands& machine = m_ctx.machine;
+    const std::uint32_t slice = std::max<std::uint32_t>(budgetStatements, 1);
+    std::uint32_t left = slice;
     for (;;) {
+        if (left == 0) {
+            left = slice;
+            if (onBudget && !onBudget())
+                return false;
+        }
+        --left;
         const Statement& s = code[m_pc];
         switch (s.op) {
         case Op::LetNumber:
@@ -117,7 +125,7 @@ void Interpreter::execute()
                 throw RuntimeError(message(ErrorId::ReturnWithoutGosub, {}));
             const auto point = m_program.returnPoints.find(*popped);
             if (point == m_program.returnPoints.end())
-                return; // a code that names no point ends the run without a word
+                return true; // a code that names no point ends the run without a word
             m_pc = point->second;
             break;
         }
@@ -141,7 +149,7 @@ void Interpreter::execute()
             ++m_pc;
             break;
         case Op::End:
-            return;
+            return true;
         case Op::Clear:
             vars.clear();
             ++m_pc;

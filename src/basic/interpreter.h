@@ -28,9 +28,17 @@ public:
     Interpreter(const Program& program, TavCommands& machine, const Memory* memory = nullptr);
 
     // One run from the first line, with every variable cleared and the return stack empty.
-    // Returns at END, past the last line, or at a RETURN whose code names no point. Throws
-    // RuntimeError "Line N: message" when a statement fails; exceptions of the host pass.
-    void run();
+    // Returns true at END, past the last line, or at a RETURN whose code names no point;
+    // false when the statement budget stopped it. Throws RuntimeError "Line N: message" when
+    // a statement fails; exceptions of the host and of onBudget pass.
+    bool run();
+
+    // Statement budget: when onBudget is set, it is called after every budgetStatements
+    // statements (before the next one runs), so a caller can bound a runaway listing, keep
+    // its event loop turning during a long computation, or interrupt the run. Returning false
+    // stops the run there and run() returns false; returning true goes on.
+    std::function<bool()> onBudget;
+    std::uint32_t budgetStatements = 10000;
 
     // A variable's value by name (any case, "$" for a string); nullopt when the listing has
     // no such variable. Valid during and after a run.
@@ -48,7 +56,7 @@ private:
         std::uint32_t body = 0;
     };
 
-    void execute();
+    bool execute();
     void push(std::int32_t code);
     void assign(std::string& variable, const std::string& value);
     void input(const Statement& s);

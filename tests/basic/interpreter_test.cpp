@@ -186,6 +186,27 @@ TEST_F(InterpreterTest, NumberInputKeepsItsValueWithoutAField)
     EXPECT_EQ(interpreter().number("d"), 3);
 }
 
+// The budget is called after every so many statements; false stops an endless loop where it
+// is, true lets a finite run end by itself.
+TEST_F(InterpreterTest, StatementBudgetStopsARunawayListing)
+{
+    Interpreter& basic = load("10 n = n + 1\n20 GOTO 10");
+    basic.budgetStatements = 100;
+    int calls = 0;
+    basic.onBudget = [&] { return ++calls < 3; };
+    EXPECT_FALSE(basic.run());
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(basic.number("n"), 150); // 300 statements, half of them the addition
+
+    Interpreter& finite = load("10 FOR i = 1 TO 10: NEXT i: PRINT \"done\"");
+    finite.budgetStatements = 1;
+    calls = 0;
+    finite.onBudget = [&] { return ++calls > 0; };
+    EXPECT_TRUE(finite.run());
+    EXPECT_GT(calls, 10);
+    EXPECT_THAT(speech.spoken, ElementsAre("done"));
+}
+
 // Any text gives a program or a message, never a crash: token soup and raw bytes.
 TEST(ParserRobustness, AnyTextGivesAProgramOrAMessage)
 {
