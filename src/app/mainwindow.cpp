@@ -181,12 +181,14 @@ void MainWindow::StartsubmenuClick()
     datafile = std::fopen(kDataFile, "r");
     runstarted = true;
     m_machine.resetscreen();
+    startTranscript();
     try {
         storedprogram(m_machine);
         m_machine.print(TResourceLocalizer::GetString(languagebase, sid::Ready), 0);
     } catch (const std::exception& e) {
         reportError(toQString(e.what()));
     }
+    endTranscript();
     if (datafile) {
         std::fclose(datafile);
         datafile = nullptr;
@@ -206,6 +208,7 @@ void MainWindow::saveram()
 void MainWindow::endProcess()
 {
     saveram();
+    endTranscript();
     releaseSounds();
     std::fflush(nullptr);
     std::_Exit(0);

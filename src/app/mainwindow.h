@@ -231,6 +231,18 @@ private:
     HistoryWindow* m_historyWindow = nullptr;
     QuickKeyFilter m_quickKeys{[this](QuickAction action, QWidget* window) { return quickKey(action, window); }};
     // ---- end of quick keys ----
+
+    // ---- the transcript of a run (mainwindow_transcript.cpp) ----
+public:
+    static std::string transcriptFolder();
+
+private:
+    void startTranscript();
+    // Writes the line begun and closes the file.
+    void endTranscript();
+
+    std::unique_ptr<TranscriptFile> m_transcript;
+    // ---- end of transcript ----
 };
 
 } // namespace tavena

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,6 +19,7 @@ namespace tavena {
 EnvironmentDialog::EnvironmentDialog(const Profile& profile, int& languagebase, QWidget* parent)
     : QDialog(parent)
     , languagergroup(new QGroupBox(this))
+    , transcriptcheckbox(new QCheckBox(this))
     , okbitbtn(new QPushButton(this))
     , cancelbitbtn(new QPushButton(this))
     , m_languagebase(languagebase)
@@ -27,6 +29,7 @@ EnvironmentDialog::EnvironmentDialog(const Profile& profile, int& languagebase, 
     languagergroup->setObjectName("languagergroup");
     okbitbtn->setObjectName("okbitbtn");
     cancelbitbtn->setObjectName("cancelbitbtn");
+    transcriptcheckbox->setObjectName("transcriptcheckbox");
     okbitbtn->setDefault(true);
 
     auto* items = new QVBoxLayout(languagergroup);
@@ -46,11 +49,13 @@ EnvironmentDialog::EnvironmentDialog(const Profile& profile, int& languagebase, 
     buttons->addWidget(cancelbitbtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(languagergroup, 1);
+    layout->addWidget(transcriptcheckbox);
     layout->addLayout(buttons);
     resize(481, 315);
 
     QWidget* previous = languageitems.empty() ? nullptr : languageitems.back();
-    for (QWidget* next : {static_cast<QWidget*>(okbitbtn), static_cast<QWidget*>(cancelbitbtn)}) {
+    for (QWidget* next : {static_cast<QWidget*>(transcriptcheckbox), static_cast<QWidget*>(okbitbtn),
+                          static_cast<QWidget*>(cancelbitbtn)}) {
         if (previous)
             setTabOrder(previous, next);
         previous = next;
@@ -116,6 +121,8 @@ void EnvironmentDialog::setCaptions()
     nameForScreenReader(okbitbtn, okbitbtn->text());
     cancelbitbtn->setText(uiText(m_languagebase, sid::Cancel));
     nameForScreenReader(cancelbitbtn, cancelbitbtn->text());
+    transcriptcheckbox->setText(uiText(m_languagebase, sid::KeepTranscript));
+    nameForScreenReader(transcriptcheckbox, transcriptcheckbox->text());
 }
 
 } // namespace tavena

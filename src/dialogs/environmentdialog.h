@@ -5,6 +5,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -30,6 +31,7 @@ public:
 
     QGroupBox* languagergroup;
     std::vector<QRadioButton*> languageitems;
+    QCheckBox* transcriptcheckbox; // a transcript of each run
     QPushButton* okbitbtn;
     QPushButton* cancelbitbtn;
 

@@ -29,6 +29,8 @@ void TavCommands::print(const std::string& text, std::uint8_t mode)
 {
     screen.sepmode = mode;
     screen.screenwrite(text);
+    if (transcript)
+        transcript->printed(text, mode);
     if (!text.empty())
         speakPrinted(text);
 }
@@ -38,6 +40,8 @@ void TavCommands::printnum(std::uint8_t mode, double value)
     const std::string text = numtostr(value);
     screen.sepmode = mode;
     screen.screenwrite(text);
+    if (transcript)
+        transcript->printed(text, mode);
     if (!text.empty())
         m_speech.speak(text);
 }

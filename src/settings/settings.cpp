@@ -39,6 +39,16 @@ void savesapi5(Profile& profile, bool on)
     profile.writeBool("Voice", "SAPI5", on);
 }
 
+bool loadtranscript(const Profile& profile)
+{
+    return profile.readBool("environment", "transcript", false);
+}
+
+void savetranscript(Profile& profile, bool on)
+{
+    profile.writeBool("environment", "transcript", on);
+}
+
 bool loadvoiceallowed(const Profile& profile)
 {
     return profile.readBool("voice", "voiceallowed", true);

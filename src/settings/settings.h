@@ -23,6 +23,10 @@ void loadsettings(Profile& profile, GeneralSettings& settings, bool voiceEngineE
 void savesettings(Profile& profile, const GeneralSettings& settings);
 void savesapi5(Profile& profile, bool on);
 
+// Whether each run keeps a transcript (environment dialog); off unless saved on.
+bool loadtranscript(const Profile& profile);
+void savetranscript(Profile& profile, bool on);
+
 // The voice dialog reads whether speech is allowed when it is created.
 bool loadvoiceallowed(const Profile& profile);
 
