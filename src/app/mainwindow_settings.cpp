@@ -55,6 +55,7 @@ void MainWindow::environmentsubmenuClick()
     EnvironmentDialog& dialog = *m_environmentDialog;
     dialog.setItemIndex(languagebase / 1000 - 1);
     const int opened = dialog.itemIndex();
+    dialog.brailledisplaychk->setChecked(loadbrailledisplay(m_profile));
     dialog.transcriptcheckbox->setChecked(loadtranscript(m_profile));
     dialog.focusLanguages();
     // Any other result writes nothing; the language last clicked stays in force until the end.
@@ -62,6 +63,7 @@ void MainWindow::environmentsubmenuClick()
         return;
     try {
         savelanguage(m_profile, languagebase);
+        savebrailledisplay(m_profile, dialog.brailledisplaychk->isChecked());
         savetranscript(m_profile, dialog.transcriptcheckbox->isChecked());
     } catch (const ProfileWriteError& e) {
         reportError(QString::fromStdString(e.what()));

@@ -1,5 +1,6 @@
 #pragma once
-// The environment dialog: the user-interface language, previewed in the dialog's own captions.
+// The environment dialog: the user-interface language, previewed in the dialog's own captions,
+// and whether a Braille display is used.
 
 #include <QDialog>
 #include <vector>
@@ -31,6 +32,7 @@ public:
 
     QGroupBox* languagergroup;
     std::vector<QRadioButton*> languageitems;
+    QCheckBox* brailledisplaychk; // the Braille display through BRLTTY is used
     QCheckBox* transcriptcheckbox; // a transcript of each run
     QPushButton* okbitbtn;
     QPushButton* cancelbitbtn;

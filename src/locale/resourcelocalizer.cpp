@@ -13,7 +13,7 @@ struct Row {
 };
 
 // Written in UTF-8 here; handed out in Windows-1250.
-constexpr std::array<Row, 47> kTable = {{
+constexpr std::array<Row, 48> kTable = {{
     {"Čeština", "English", "Slovenčina"},
     {"Překladač Tavena Basicu", "Tavena Basic Interpreter", "Prekladač Tavena Basicu"},
     {"&Program", "&Program", "&Program"},
@@ -68,10 +68,11 @@ constexpr std::array<Row, 47> kTable = {{
     {"Prosím přepiš", "Please retype", "Prosím prepíš"},
     {"U&končit program", "E&xit program", "U&končiť program"},
     {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
+    {"&Braillský řádek", "&Braille display", "&Braillský riadok"},
 }};
 
-// Texts of the features the machine itself never had, from id kFirstAddedId on, so that the
-// ids of its own table keep their meaning and the ids after it stay empty.
+// Speech history, repeat, quick voice keys, copying, transcript and key help: a block of
+// their own from id kFirstAddedId on, clear of the table above as it grows.
 constexpr int kFirstAddedId = 100;
 constexpr std::array<Row, 25> kAdded = {{
     {"Ř&eč", "Spee&ch", "R&eč"},

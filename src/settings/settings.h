@@ -23,6 +23,9 @@ void loadsettings(Profile& profile, GeneralSettings& settings, bool voiceEngineE
 void savesettings(Profile& profile, const GeneralSettings& settings);
 void savesapi5(Profile& profile, bool on);
 
+// Whether the Braille display is used (the environment dialog); on unless switched off.
+bool loadbrailledisplay(const Profile& profile);
+void savebrailledisplay(Profile& profile, bool on);
 // Whether each run keeps a transcript (environment dialog); off unless saved on.
 bool loadtranscript(const Profile& profile);
 void savetranscript(Profile& profile, bool on);
