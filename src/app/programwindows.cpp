@@ -21,7 +21,7 @@ ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<Brai
     , about(mainWindow.languagebase, &mainWindow)
     , brailleDisplay(display ? std::move(display) : std::make_unique<BrlapiDisplay>())
     , brailleFocus(*brailleDisplay)
-    , screenBraille(mainWindow.machine(), mainWindow.printmemo)
+    , screenBraille(mainWindow.machine(), mainWindow.speaker(), mainWindow.printmemo)
     , dataEntryBraille(dataEntry, mainWindow.speaker())
     , reviewBraille(virtualScreen, mainWindow.speaker())
     , history(mainWindow.languagebase, mainWindow.speaker(), mainWindow.machine(), mainWindow.memory(), &mainWindow)
@@ -42,7 +42,7 @@ ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<Brai
         screenBraille.followOutput();
     };
     brailleFocus.setEnabled(loadbrailledisplay(mainWindow.profile()));
-    QObject::connect(&environment, &QDialog::accepted,
+    QObject::connect(&environment, &QDialog::accepted, &brailleFocus,
                      [this] { brailleFocus.setEnabled(environment.brailledisplaychk->isChecked()); });
 
     mainWindow.setHistoryWindow(&history);

@@ -117,6 +117,19 @@ TEST_F(WindowsOnBraille, TheMainWindowShowsTheLastLinePrintedAndTheLineKeysReadT
     }
 }
 
+TEST_F(WindowsOnBraille, WhatIsTypedOnTheDisplayReachesInkeyAsTheKeyboardsKeysDo)
+{
+    std::string keys;
+    program->run([&](TavCommands& machine) {
+        machine.print("dodge", 0);
+        press("PASSDOTS 1"); // a
+        keys += machine.inkey();
+        press("KEY_ENTER");
+        keys += machine.inkey();
+    });
+    EXPECT_EQ(keys, "a\r");
+}
+
 TEST_F(WindowsOnBraille, TheDataEntryDialogIsTypedInAndEditedFromTheDisplay)
 {
     bool acted = false;
