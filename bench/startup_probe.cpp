@@ -3,7 +3,6 @@
 #include "app/programwindows.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 #include <clocale>
 
@@ -11,7 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    tavena::ProgramWindows windows(QDir::current().filePath("tavena.ini"));
+    const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
+    tavena::ProgramWindows windows(locations);
     windows.mainWindow.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();

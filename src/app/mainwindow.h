@@ -17,6 +17,7 @@
 #include "speech/speechservice.h"
 #include "speech/voicesettings.h"
 #include "runtime/tavcommands.h"
+#include "settings/filelocations.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
 
@@ -42,9 +43,10 @@ class HistoryWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // settingsPath: the settings file beside the executable. engines makes the enumerator of the
-    // selectable-voice engine; without one the embedded eSpeak NG is used (tests pass others).
-    explicit MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines = {},
+    // locations: where the data files are found and the settings file and memory image kept; it
+    // outlives the window. engines makes the enumerator of the selectable-voice engine; without
+    // one the embedded eSpeak NG is used (tests pass others).
+    explicit MainWindow(const FileLocations& locations, SpeechService::EnumFactory engines = {},
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -80,6 +82,8 @@ public:
 
     // --- speech (mainwindow_speech.cpp) ---
     void setVoiceDialog(VoiceDialog* dialog) { m_voiceDialog = dialog; }
+    // A screen reader is speaking too: the first time, say how to keep the two apart.
+    void tellAboutScreenReader();
     SpeechService& speech() { return m_speech; }
     const Profile& profile() const { return m_profile; }
     // For the sounds dialog when the voice is switched on.
@@ -146,8 +150,9 @@ protected:
 private:
     void FormCreateKeys();
     bool handleKey(QKeyEvent* event);
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-    void FormKeyPress(const std::string& character);
+    // repeat: the press of a key that is already down.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift, bool repeat);
+    void FormKeyPress(const std::string& character, bool repeat);
     void FormKeyUp(int key);
 
     KeyState m_keys;
@@ -159,6 +164,7 @@ private:
     // --- end keyboard ---
 
 private:
+    const FileLocations& m_locations;
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;
@@ -234,7 +240,8 @@ private:
 
     // ---- the transcript of a run (mainwindow_transcript.cpp) ----
 public:
-    static std::string transcriptFolder();
+    // The user's data folder.
+    std::string transcriptFolder() const;
 
 private:
     void startTranscript();

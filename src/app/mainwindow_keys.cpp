@@ -31,17 +31,19 @@ void MainWindow::FormCreateKeys()
 
     // A file that fails stops the loading here; the program runs on with what was loaded.
     try {
-        std::string notice = loadbrailletable(kBrailleTableFile, m_braille.table);
+        std::string notice = loadbrailletable(m_locations.dataFile(kBrailleTableFile).string(), m_braille.table);
         if (!notice.empty())
             reportError(toQString(notice));
         m_braille.activeprefix.clear();
         // A language the string table does not know has no echo file.
         const std::string language = TResourceLocalizer::GetString(languagebase, sid::LanguageWord);
         if (!language.empty()) {
-            notice = loadechokeys(language + ".eky", m_echokeys);
+            notice = loadechokeys(m_locations.dataFile(language + ".eky").string(), m_echokeys);
             if (!notice.empty())
                 reportError(toQString(notice));
         }
+    } catch (const MissingDataFile& e) {
+        reportError(QString::fromStdString(missingFileMessage(e, languagebase)));
     } catch (const std::exception& e) {
         reportError(toQString(e.what()));
     }
@@ -75,9 +77,10 @@ bool MainWindow::handleKey(QKeyEvent* event)
     // No exception may leave a Qt event handler; the handler is abandoned with a message.
     try {
         if (event->type() == QEvent::KeyPress) {
-            FormKeyDown(virtualKey(*event), event->modifiers());
-            if (!event->text().isEmpty())
-                FormKeyPress(fromQString(event->text()));
+            const bool repeat = event->isAutoRepeat();
+            FormKeyDown(virtualKey(*event), event->modifiers(), repeat);
+            if (const std::string typed = keyPressText(*event); !typed.empty())
+                FormKeyPress(typed, repeat);
         } else if (!event->isAutoRepeat()) {
             FormKeyUp(virtualKey(*event));
         }
@@ -87,9 +90,10 @@ bool MainWindow::handleKey(QKeyEvent* event)
     return true;
 }
 
-void MainWindow::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+void MainWindow::FormKeyDown(int key, Qt::KeyboardModifiers shift, bool repeat)
 {
-    if (braillekeys)
+    // A held key's repeat is no new chord.
+    if (braillekeys && !repeat)
         m_braille.dotpattern.clear();
     m_speech.stopspeech();
     if (m_machine.soundplaying)
@@ -152,10 +156,10 @@ void MainWindow::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     }
 }
 
-void MainWindow::FormKeyPress(const std::string& character)
+void MainWindow::FormKeyPress(const std::string& character, bool repeat)
 {
     pendingchar = character;
-    if (braillekeys) {
+    if (braillekeys && !repeat) {
         m_braille.dotpattern.clear();
         m_braille.readchord(m_keys);
     }

@@ -8,16 +8,12 @@
 
 #include <QMetaObject>
 #include <ctime>
-#include <filesystem>
 
 namespace tavena {
 
-// The user's data folder; until the program has its own, the folder of the memory image.
-std::string MainWindow::transcriptFolder()
+std::string MainWindow::transcriptFolder() const
 {
-    std::error_code failed;
-    const std::filesystem::path here = std::filesystem::current_path(failed);
-    return failed ? std::string(".") : here.string();
+    return m_locations.userDataFolder().string();
 }
 
 void MainWindow::startTranscript()

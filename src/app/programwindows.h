@@ -24,8 +24,9 @@ namespace tavena {
 
 class ProgramWindows {
 public:
-    // display: the Braille display; without one, BRLTTY's through BrlAPI.
-    explicit ProgramWindows(const QString& settingsPath, std::unique_ptr<BrailleDisplay> display = {});
+    // locations outlives the windows. display: the Braille display; without one, BRLTTY's through
+    // BrlAPI.
+    explicit ProgramWindows(const FileLocations& locations, std::unique_ptr<BrailleDisplay> display = {});
 
     MainWindow mainWindow;
     DataEntryDialog dataEntry;
@@ -44,8 +45,5 @@ public:
     ReviewBraille historyBraille;
     SystemClipboard clipboard;
 };
-
-// The executable's path with its extension replaced by ".ini".
-QString settingsPathBesideExecutable();
 
 } // namespace tavena

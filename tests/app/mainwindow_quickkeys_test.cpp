@@ -5,6 +5,7 @@
 #include "dialogs/historywindow.h"
 #include "dialogs/onmodal.h"
 #include "dialogs/qtestapp.h"
+#include "fakes/folderlocations.h"
 #include "locale/codepage.h"
 #include "rundir.h"
 #include "speech/mockengine.h"
@@ -35,7 +36,7 @@ protected:
         dataEntry.reset();
         window.reset();
         dir.write("tavena.ini", settings);
-        window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")), mockEngines(engines));
+        window = std::make_unique<MainWindow>(places, mockEngines(engines));
         window->storedprogram = [](TavCommands&) {};
         window->messageBoxHook = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
         dataEntry = std::make_unique<DataEntryDialog>(window->languagebase, window->dataEntryServices(),
@@ -80,6 +81,7 @@ protected:
 
     QApplication& app = qtApp();
     TempDir dir;
+    FolderLocations places{dir.file("")};
     MockEnum* engines = nullptr;
     SystemClipboard clipboard;
     std::unique_ptr<MainWindow> window;

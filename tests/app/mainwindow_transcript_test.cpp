@@ -3,6 +3,7 @@
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/environmentdialog.h"
 #include "dialogs/onmodal.h"
+#include "fakes/folderlocations.h"
 #include "rundir.h"
 #include "settings/profile.h"
 
@@ -18,16 +19,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every file in one folder but the user's data folder, which does not exist.
+class NoDataFolder : public test::FolderLocations {
+public:
+    using FolderLocations::FolderLocations;
+    fs::path userDataFolder() const override { return dataFolders().front() / "gone"; }
+};
+
 // The main window with its data-entry and environment dialogs, in a folder of its own, on a
 // system without a selectable-voice engine; Start runs a short scripted program.
 class TranscriptTest : public ::testing::Test {
 protected:
     TranscriptTest() : settings(dir.file("tavena.ini")) { test::placeRunFiles(dir); }
 
-    MainWindow& start()
+    MainWindow& start() { return start(places); }
+    MainWindow& start(const FileLocations& where)
     {
-        window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")),
-                                              [] { return std::unique_ptr<TtsEnum>(); });
+        window = std::make_unique<MainWindow>(where, [] { return std::unique_ptr<TtsEnum>(); });
         window->messageBoxHook = [this](const QString& text) { messages << text; };
         dataEntry = std::make_unique<DataEntryDialog>(window->languagebase, window->dataEntryServices(),
                                                       [] { ADD_FAILURE() << "ended"; }, window.get());
@@ -51,7 +59,7 @@ protected:
     std::vector<fs::path> transcripts() const
     {
         std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(MainWindow::transcriptFolder()))
+        for (const auto& entry : fs::directory_iterator(window->transcriptFolder()))
             if (entry.path().filename().string().rfind("tavena-", 0) == 0)
                 found.push_back(entry.path());
         std::sort(found.begin(), found.end());
@@ -59,6 +67,7 @@ protected:
     }
 
     test::TempDir dir;
+    test::FolderLocations places{dir.file("")};
     Profile settings;
     QStringList messages;
     std::unique_ptr<MainWindow> window;
@@ -103,13 +112,10 @@ TEST_F(TranscriptTest, TheEnvironmentDialogSwitchesItOnAndCancelLeavesIt)
 TEST_F(TranscriptTest, AFolderThatCannotBeWrittenIsToldAndTheRunGoesOn)
 {
     settings.writeBool("environment", "transcript", true);
-    MainWindow& w = start();
-    // A data folder that is gone: no one, root included, can make a file in it.
-    fs::create_directory(dir.file("gone"));
-    fs::current_path(dir.file("gone"));
-    fs::remove(dir.file("gone"));
+    // A data folder that is not there: no one, root included, can make a file in it.
+    const NoDataFolder gone{dir.file("")};
+    MainWindow& w = start(gone);
     w.StartsubmenuClick();
-    fs::current_path(dir.file(""));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8("Nelze zapisovat průběh hry do souboru"))) << messages[0].toStdString();
     EXPECT_EQ(w.machine().screen.line(3).substr(0, 6), "hotovo") << "the run went on";

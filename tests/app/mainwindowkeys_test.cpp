@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "dialogs/qtestapp.h"
+#include "fakes/folderlocations.h"
 #include "dialogs/virtualscreenwindow.h"
 #include "braille/tablefile.h"
 
@@ -40,7 +41,7 @@ protected:
     MainWindow& window()
     {
         if (!m_window) {
-            m_window = std::make_unique<MainWindow>(QString::fromStdString((m_dir / "tavena.ini").string()));
+            m_window = std::make_unique<MainWindow>(m_places);
             m_window->show();
             m_window->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -53,6 +54,7 @@ protected:
     QApplication& app = qtApp();
     fs::path m_home = fs::current_path();
     fs::path m_dir;
+    FolderLocations m_places{m_dir};
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -162,6 +164,34 @@ TEST_F(MainWindowKeys, BrailleChords)
     EXPECT_EQ(keybuffer(), "a");
 }
 
+TEST_F(MainWindowKeys, DeleteIsNoCharacter)
+{
+    keybuffer() = "old";
+    sendKey(memo(), Down, Qt::Key_Delete, {}, "\x7f");
+    sendKey(memo(), Up, Qt::Key_Delete, {}, "\x7f");
+    EXPECT_EQ(keybuffer(), "");
+}
+
+// The X server's repeat with detectable auto-repeat: further presses, unflagged, no releases.
+TEST_F(MainWindowKeys, HeldChordIsOneChord)
+{
+    window().braillekeys = true;
+    constexpr quint32 placeF = 41, placeD = 40;
+    quint64 time = 1;
+    const auto key = [&](QEvent::Type type, Qt::Key k, quint32 place) {
+        sendPlacedKey(memo(), type, k, letterText(k), place, ++time);
+    };
+    key(Down, Qt::Key_D, placeD);
+    key(Down, Qt::Key_F, placeF);
+    key(Down, Qt::Key_F, placeF);
+    key(Up, Qt::Key_D, placeD);
+    EXPECT_EQ(keybuffer(), "b");
+    for (int i = 0; i < 3; ++i)
+        key(Down, Qt::Key_F, placeF);
+    key(Up, Qt::Key_F, placeF);
+    EXPECT_EQ(keybuffer(), "") << "the key left held gives no chord of its own";
+}
+
 TEST_F(MainWindowKeys, KeyCutsAPlayingSound)
 {
     MainWindow& w = window();
@@ -186,7 +216,8 @@ TEST_F(MainWindowKeys, MissingTableIsReportedAndStartUpGoesOn)
         }
     });
     window().braillekeys = true;
-    EXPECT_EQ(shown, "File not found");
+    EXPECT_EQ(shown, "Nelze nalézt soubor czech.ebt\nHledáno v: " + QString::fromStdString(m_dir.string()))
+        << "the file and where it was looked for, in the language of the settings";
     EXPECT_EQ(window().echokeys().name('a'), ""); // the echo file was not read either
     press(memo(), Qt::Key_F);
     release(memo(), Qt::Key_F);
