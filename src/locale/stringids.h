@@ -54,7 +54,7 @@ enum : int {
     BrailleDisplay = 47,
     LookedIn = 48,
     ScreenReaderHint = 49,
-    Count // the number of strings
+    Count, // the number of strings
 
     // Beyond the machine's own table.
     SpeechMenu = 100,
