@@ -49,6 +49,16 @@ void savebrailledisplay(Profile& profile, bool on)
     profile.writeBool("environment", "brailledisplay", on);
 }
 
+bool loadtranscript(const Profile& profile)
+{
+    return profile.readBool("environment", "transcript", false);
+}
+
+void savetranscript(Profile& profile, bool on)
+{
+    profile.writeBool("environment", "transcript", on);
+}
+
 std::string loadlastprogram(const Profile& profile)
 {
     return profile.readString("programs", "last", "");
