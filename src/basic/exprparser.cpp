@@ -135,9 +135,46 @@ Parser::Expr Parser::sum()
 // product: unary {("*" | "/" | MOD) unary}
 Parser::Expr Parser::product()
 {
+    if (classic())
+        return classicProduct();
     Expr left = unary();
     for (Tok op = m_lexer->peek().kind; op == Tok::Star || op == Tok::Slash || op == Tok::Mod;
          op = m_lexer->peek().kind) {
+        m_lexer->next();
+        NumPtr l = asNumber(std::move(left));
+        left = Expr{numberOperation(op, std::move(l), asNumber(unary())), nullptr};
+    }
+    return left;
+}
+
+// The classic order: MOD binds looser than "\\", which binds looser than "*" and "/".
+// classic-product: int-quotient {MOD int-quotient}
+Parser::Expr Parser::classicProduct()
+{
+    Expr left = intQuotient();
+    while (m_lexer->accept(Tok::Mod)) {
+        NumPtr l = asNumber(std::move(left));
+        left = Expr{numberOperation(Tok::Mod, std::move(l), asNumber(intQuotient())), nullptr};
+    }
+    return left;
+}
+
+// int-quotient: factors {"\\" factors}
+Parser::Expr Parser::intQuotient()
+{
+    Expr left = factors();
+    while (m_lexer->accept(Tok::Backslash)) {
+        NumPtr l = asNumber(std::move(left));
+        left = Expr{numberOperation(Tok::Backslash, std::move(l), asNumber(factors())), nullptr};
+    }
+    return left;
+}
+
+// factors: unary {("*" | "/") unary}
+Parser::Expr Parser::factors()
+{
+    Expr left = unary();
+    for (Tok op = m_lexer->peek().kind; op == Tok::Star || op == Tok::Slash; op = m_lexer->peek().kind) {
         m_lexer->next();
         NumPtr l = asNumber(std::move(left));
         left = Expr{numberOperation(op, std::move(l), asNumber(unary())), nullptr};
@@ -181,7 +218,17 @@ Parser::Expr Parser::primary()
     switch (t.kind) {
     case Tok::Number: return Expr{numberConstant(t.number), nullptr};
     case Tok::String: return Expr{nullptr, stringConstant(std::move(t.text))};
+    case Tok::Fn:
+        if (classic())
+            return userCall();
+        break;
     case Tok::Name:
+        if (classic()) {
+            if (findBuiltin(t.text, m_dialect))
+                return classicCall(t.text);
+            if (m_lexer->peek().kind == Tok::LParen)
+                return element(t.text);
+        }
         if (const Builtin* f = findBuiltin(t.text))
             return call(*f);
         if (t.text.back() == '$')
@@ -193,8 +240,9 @@ Parser::Expr Parser::primary()
         return inner;
     }
     default:
-        syntaxError("expression expected, found " + std::string(describe(t.kind)));
+        break;
     }
+    syntaxError("expression expected, found " + std::string(describe(t.kind)));
 }
 
 // function: name ["(" expr {"," expr} ")"], parentheses only when it takes arguments

@@ -13,7 +13,7 @@ struct Row {
 };
 
 // Written in UTF-8 here; handed out in Windows-1250.
-constexpr std::array<Row, 47> kTable = {{
+constexpr std::array<Row, 48> kTable = {{
     {"Čeština", "English", "Slovenčina"},
     {"Překladač Tavena Basicu", "Tavena Basic Interpreter", "Prekladač Tavena Basicu"},
     {"&Program", "&Program", "&Program"},
@@ -68,6 +68,7 @@ constexpr std::array<Row, 47> kTable = {{
     {"Prosím přepiš", "Please retype", "Prosím prepíš"},
     {"U&končit program", "E&xit program", "U&končiť program"},
     {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
+    {"&Braillský řádek", "&Braille display", "&Braillský riadok"},
 }};
 
 constexpr size_t kBufferBytes = 255; // the resource buffer holds 256 bytes with the terminator

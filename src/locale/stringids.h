@@ -51,6 +51,7 @@ enum : int {
     PleaseRetype = 44,
     ExitProgram = 45,
     BrailleKeyboard = 46,
+    BrailleDisplay = 47,
 };
 
 } // namespace tavena::sid
