@@ -104,14 +104,30 @@ class Desktop:
 # ---------------------------------------------------------------- the program under test
 
 def scratch_rundir(rundir):
+    """A copy of the run folder's data files to work in."""
     d = tempfile.mkdtemp(prefix="tavena-bench-")
     for name in os.listdir(rundir):
         src = os.path.join(rundir, name)
         if os.path.isfile(src) and name not in ("tavena.ini", "ram.dat"):
             shutil.copy(src, d)
-    with open(os.path.join(d, "tavena.ini"), "w") as f:
-        f.write("[environment]\nlanguage=2000\n[voice]\nvoiceallowed=1\n")
     return d
+
+
+class Settings:
+    """The settings file beside the program (a portable build keeps it there), for one run."""
+
+    def __init__(self, program):
+        self.path = os.path.splitext(program)[0] + ".ini"
+        self.saved = open(self.path, "rb").read() if os.path.exists(self.path) else None
+        with open(self.path, "w") as f:
+            f.write("[environment]\nlanguage=2000\n[voice]\nvoiceallowed=1\n")
+
+    def restore(self):
+        if self.saved is None:
+            os.unlink(self.path)
+        else:
+            with open(self.path, "wb") as f:
+                f.write(self.saved)
 
 
 def start(cmd, cwd, env):
@@ -361,9 +377,11 @@ def main():
     parser.add_argument("--trials", type=int, default=20)
     args = parser.parse_args()
     desk = Desktop()
+    settings = Settings(args.program)
     try:
         idle(args, desk) if args.what == "idle" else latency(args, desk)
     finally:
+        settings.restore()
         desk.close()
     return 0
 

@@ -1,7 +1,8 @@
 // Start-up time: process start to the main window shown, against a bare Qt window built with
 // the same flags, with the desktop's speech-dispatcher absent, running, and hung, and with the
-// desktop voice off (the default) or chosen in the settings. Runs in a scratch copy of the
-// current folder's data files; the probes are run alternately so both see the same machine.
+// desktop voice off (the default) or chosen in the settings file beside the probe. Runs in a
+// scratch copy of the current folder's data files; the probes run alternately, so both see the
+// same machine.
 //   bench_startup <program probe> <bare window> [runs]
 // Prints table rows: | figure | value | reference | ratio |
 
@@ -144,8 +145,9 @@ int main(int argc, char** argv)
         {"start-up to window shown, desktop voice chosen, speech-dispatcher running", SpeechService::running, true},
         {"start-up to window shown, desktop voice chosen, speech-dispatcher hung", SpeechService::hung, true},
     };
+    const fs::path settings = fs::path(probe).replace_extension(".ini");
     for (const Case& c : cases) {
-        std::ofstream("tavena.ini") << "[voice]\nvoiceallowed=1\n" << (c.desktopVoice ? "[Voice]\nSAPI5=1\n" : "");
+        std::ofstream(settings) << "[voice]\nvoiceallowed=1\n" << (c.desktopVoice ? "[Voice]\nSAPI5=1\n" : "");
         const SpeechService service(c.service, dir);
         if (!service.ok()) {
             std::printf("| %s | speech-dispatcher not installed | | |\n", c.name);
@@ -165,6 +167,7 @@ int main(int argc, char** argv)
         std::printf("| %s | %.1f ms | bare Qt window %.1f ms | %.2f× |\n", c.name, p, r, p / r);
         std::fflush(stdout);
     }
+    fs::remove(settings);
     fs::current_path(dir.parent_path());
     fs::remove_all(dir);
     return 0;

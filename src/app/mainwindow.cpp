@@ -19,14 +19,14 @@
 namespace tavena {
 namespace {
 
-constexpr const char* kMemoryImage = "ram.dat";
 constexpr const char* kDataFile = "data.dta";
 
 } // namespace
 
-MainWindow::MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines, QWidget* parent)
+MainWindow::MainWindow(const FileLocations& locations, SpeechService::EnumFactory engines, QWidget* parent)
     : QMainWindow(parent)
-    , m_profile(settingsPath.toStdString())
+    , m_locations(locations)
+    , m_profile(locations.settingsFile().string())
     , m_speech(m_host, voiceallowed, usesapi5, engines ? std::move(engines) : MainWindow::speechEngines(m_audio),
                MainWindow::desktopVoice())
     , m_machine(m_host, m_speech, m_sounds, languagebase)
@@ -95,7 +95,7 @@ void MainWindow::FormCreate()
         m_speech.connectDesktopVoice();
 
     try {
-        m_memory.loadram(kMemoryImage);
+        m_memory.loadram(m_locations.memoryImage().string());
     } catch (const std::exception& e) {
         reportError(QString::fromStdString(e.what()));
     }
@@ -196,7 +196,7 @@ void MainWindow::StartsubmenuClick()
 void MainWindow::saveram()
 {
     try {
-        m_memory.saveram(kMemoryImage);
+        m_memory.saveram(m_locations.memoryImage().string());
     } catch (const std::exception& e) {
         reportError(QString::fromStdString(e.what()));
     }

@@ -14,6 +14,7 @@
 #include "speech/speechservice.h"
 #include "speech/voicesettings.h"
 #include "runtime/tavcommands.h"
+#include "settings/filelocations.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
 
@@ -38,9 +39,10 @@ class AboutBox;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // settingsPath: the settings file beside the executable. engines makes the enumerator of the
-    // selectable-voice engine; without one the embedded eSpeak NG is used (tests pass others).
-    explicit MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines = {},
+    // locations: where the data files are found and the settings file and memory image kept; it
+    // outlives the window. engines makes the enumerator of the selectable-voice engine; without
+    // one the embedded eSpeak NG is used (tests pass others).
+    explicit MainWindow(const FileLocations& locations, SpeechService::EnumFactory engines = {},
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -76,6 +78,8 @@ public:
 
     // --- speech (mainwindow_speech.cpp) ---
     void setVoiceDialog(VoiceDialog* dialog) { m_voiceDialog = dialog; }
+    // A screen reader is speaking too: the first time, say how to keep the two apart.
+    void tellAboutScreenReader();
     SpeechService& speech() { return m_speech; }
     const Profile& profile() const { return m_profile; }
     // For the sounds dialog when the voice is switched on.
@@ -155,6 +159,7 @@ private:
     // --- end keyboard ---
 
 private:
+    const FileLocations& m_locations;
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;

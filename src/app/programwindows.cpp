@@ -3,13 +3,11 @@
 #include "brailledisplay/brlapidisplay.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 
 namespace tavena {
 
-ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<BrailleDisplay> display)
-    : mainWindow(settingsPath)
+ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<BrailleDisplay> display)
+    : mainWindow(locations)
     , dataEntry(mainWindow.languagebase, mainWindow.dataEntryServices(), [this] { mainWindow.endProcess(); },
                 &mainWindow)
     , environment(mainWindow.profile(), mainWindow.languagebase, &mainWindow)
@@ -21,7 +19,7 @@ ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<Brai
     , about(mainWindow.languagebase, &mainWindow)
     , brailleDisplay(display ? std::move(display) : std::make_unique<BrlapiDisplay>())
     , brailleFocus(*brailleDisplay)
-    , screenBraille(mainWindow.machine(), mainWindow.printmemo)
+    , screenBraille(mainWindow.machine(), mainWindow.speaker(), mainWindow.printmemo)
     , dataEntryBraille(dataEntry, mainWindow.speaker())
     , reviewBraille(virtualScreen, mainWindow.speaker())
 {
@@ -39,15 +37,8 @@ ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<Brai
         screenBraille.followOutput();
     };
     brailleFocus.setEnabled(loadbrailledisplay(mainWindow.profile()));
-    QObject::connect(&environment, &QDialog::accepted,
+    QObject::connect(&environment, &QDialog::accepted, &brailleFocus,
                      [this] { brailleFocus.setEnabled(environment.brailledisplaychk->isChecked()); });
-}
-
-QString settingsPathBesideExecutable()
-{
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
-    const QString name = exe.suffix().isEmpty() ? exe.fileName() : exe.completeBaseName();
-    return exe.absolutePath() + "/" + name + ".ini";
 }
 
 } // namespace tavena

@@ -1,11 +1,16 @@
 #include "app/screenbraille.h"
 
 #include "dialogs/qtext.h"
+#include "locale/codepage.h"
 #include "runtime/tavcommands.h"
+#include "speech/speaker.h"
 
 namespace tavena {
 
-ScreenBraille::ScreenBraille(TavCommands& machine, QWidget* keys) : m_machine(machine), m_keys(keys) {}
+ScreenBraille::ScreenBraille(TavCommands& machine, Speaker& speech, QWidget* keys)
+    : m_machine(machine), m_speech(speech), m_keys(keys)
+{
+}
 
 QString ScreenBraille::brailleText() const
 {
@@ -34,6 +39,18 @@ void ScreenBraille::moveBy(int lines)
     notifyChanged();
 }
 
+void ScreenBraille::type(char32_t character)
+{
+    const unsigned char c = unicodeToCp1250(character);
+    if (c == 0)
+        return;
+    // What any key of the keyboard does first: silence, and the end of a playing sound.
+    m_speech.stopspeech();
+    if (m_machine.soundplaying)
+        m_machine.keyDown();
+    m_machine.keybuffer = std::string(1, static_cast<char>(c));
+}
+
 void ScreenBraille::brailleKey(const DisplayKey& key)
 {
     using Kind = DisplayKey::Kind;
@@ -43,6 +60,9 @@ void ScreenBraille::brailleKey(const DisplayKey& key)
         break;
     case Kind::LineDown:
         moveBy(1);
+        break;
+    case Kind::Character:
+        type(key.character);
         break;
     case Kind::Enter:
         sendKeyStroke(m_keys, Qt::Key_Return, "\r");

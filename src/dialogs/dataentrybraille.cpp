@@ -11,8 +11,16 @@ namespace tavena {
 
 DataEntryBraille::DataEntryBraille(DataEntryDialog& dialog, Speaker& speech) : m_dialog(dialog), m_speech(speech)
 {
-    QObject::connect(dialog.inputedit, &QLineEdit::textChanged, [this] { notifyChanged(); });
-    QObject::connect(dialog.inputedit, &QLineEdit::cursorPositionChanged, [this] { notifyChanged(); });
+    m_connections = {
+        QObject::connect(dialog.inputedit, &QLineEdit::textChanged, [this] { notifyChanged(); }),
+        QObject::connect(dialog.inputedit, &QLineEdit::cursorPositionChanged, [this] { notifyChanged(); }),
+    };
+}
+
+DataEntryBraille::~DataEntryBraille()
+{
+    for (const QMetaObject::Connection& connection : m_connections)
+        QObject::disconnect(connection);
 }
 
 QString DataEntryBraille::prompt() const

@@ -5,6 +5,8 @@
 
 #include "dialogs/brailleview.h"
 
+#include <vector>
+
 namespace tavena {
 
 class DataEntryDialog;
@@ -13,6 +15,7 @@ class Speaker;
 class DataEntryBraille : public BrailleView {
 public:
     DataEntryBraille(DataEntryDialog& dialog, Speaker& speech);
+    ~DataEntryBraille() override;
 
     QString brailleText() const override;
     int brailleCaret() const override;
@@ -25,6 +28,8 @@ private:
 
     DataEntryDialog& m_dialog;
     Speaker& m_speech;
+    // The window outlives this view: its signals must not reach it once it is gone.
+    std::vector<QMetaObject::Connection> m_connections;
 };
 
 } // namespace tavena

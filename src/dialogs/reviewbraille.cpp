@@ -12,7 +12,15 @@ namespace tavena {
 
 ReviewBraille::ReviewBraille(VirtualScreenWindow& window, Speaker& speech) : m_window(window), m_speech(speech)
 {
-    QObject::connect(window.virtualscrmemo, &QPlainTextEdit::cursorPositionChanged, [this] { notifyChanged(); });
+    m_connections = {
+        QObject::connect(window.virtualscrmemo, &QPlainTextEdit::cursorPositionChanged, [this] { notifyChanged(); }),
+    };
+}
+
+ReviewBraille::~ReviewBraille()
+{
+    for (const QMetaObject::Connection& connection : m_connections)
+        QObject::disconnect(connection);
 }
 
 QString ReviewBraille::brailleText() const

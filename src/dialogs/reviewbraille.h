@@ -4,6 +4,8 @@
 
 #include "dialogs/brailleview.h"
 
+#include <vector>
+
 namespace tavena {
 
 class Speaker;
@@ -12,6 +14,7 @@ class VirtualScreenWindow;
 class ReviewBraille : public BrailleView {
 public:
     ReviewBraille(VirtualScreenWindow& window, Speaker& speech);
+    ~ReviewBraille() override;
 
     QString brailleText() const override;
     int brailleCaret() const override;
@@ -22,6 +25,8 @@ private:
 
     VirtualScreenWindow& m_window;
     Speaker& m_speech;
+    // The window outlives this view: its signals must not reach it once it is gone.
+    std::vector<QMetaObject::Connection> m_connections;
 };
 
 } // namespace tavena

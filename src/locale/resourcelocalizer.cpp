@@ -1,6 +1,7 @@
 #include "resourcelocalizer.h"
 
 #include "codepage.h"
+#include "stringids.h"
 
 #include <array>
 #include <string_view>
@@ -13,7 +14,7 @@ struct Row {
 };
 
 // Written in UTF-8 here; handed out in Windows-1250.
-constexpr std::array<Row, 48> kTable = {{
+constexpr std::array<Row, sid::Count> kTable = {{
     {"Čeština", "English", "Slovenčina"},
     {"Překladač Tavena Basicu", "Tavena Basic Interpreter", "Prekladač Tavena Basicu"},
     {"&Program", "&Program", "&Program"},
@@ -69,6 +70,13 @@ constexpr std::array<Row, 48> kTable = {{
     {"U&končit program", "E&xit program", "U&končiť program"},
     {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
     {"&Braillský řádek", "&Braille display", "&Braillský riadok"},
+    {"Hledáno v:", "Looked in:", "Hľadané v:"},
+    {"Běží čtečka obrazovky a Tavena mluví sama. Aby nemluvily současně, uspěte čtečku obrazovky, nebo jí "
+     "pro Tavenu vypněte řeč: v Orce stiskněte v Taveně Orca+Ctrl+mezerník.",
+     "A screen reader is running and Tavena speaks for itself. So that the two do not talk at once, use the "
+     "screen reader's sleep mode, or switch its speech off for Tavena: in Orca press Orca+Ctrl+Space in Tavena.",
+     "Beží čítač obrazovky a Tavena hovorí sama. Aby nehovorili súčasne, uspite čítač obrazovky, alebo mu "
+     "pre Tavenu vypnite reč: v Orce stlačte v Tavene Orca+Ctrl+medzerník."},
 }};
 
 constexpr size_t kBufferBytes = 255; // the resource buffer holds 256 bytes with the terminator

@@ -52,6 +52,9 @@ enum : int {
     ExitProgram = 45,
     BrailleKeyboard = 46,
     BrailleDisplay = 47,
+    LookedIn = 48,
+    ScreenReaderHint = 49,
+    Count // the number of strings
 };
 
 } // namespace tavena::sid

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "dialogs/voicedialog.h"
 #include "fakes/fakespeechdispatcher.h"
+#include "fakes/folderlocations.h"
 #include "rundir.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@ struct SpeechWindow {
     {
         dir.write("tavena.ini", settings);
         placeRunFiles(dir);
-        window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")));
+        window = std::make_unique<MainWindow>(places);
         window->storedprogram = [](TavCommands&) {}; // run control only; the game has its own tests
         voice = std::make_unique<VoiceDialog>(window->speech(), window->profile(), window->voiceallowed,
                                               window->languagebase, window.get());
@@ -24,6 +25,7 @@ struct SpeechWindow {
     }
 
     TempDir dir;
+    FolderLocations places{dir.file("")};
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<VoiceDialog> voice;
 };

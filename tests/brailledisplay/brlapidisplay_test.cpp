@@ -13,6 +13,8 @@ using Kind = DisplayKey::Kind;
 
 class BrlapiDisplayTest : public DaemonTest {
 protected:
+    explicit BrlapiDisplayTest(const char* textTable = "en-nabcc") : DaemonTest(textTable) {}
+
     void SetUp() override
     {
         DaemonTest::SetUp();
@@ -111,6 +113,24 @@ TEST_F(BrlapiDisplayTest, ADaemonThatDiesIsDroppedAndTheDisplayComesBackWithIt)
     EXPECT_TRUE(daemon.waitFor([&] { return daemon.display().text() == "while gone"; }))
         << daemon.display().text();
     EXPECT_TRUE(caretAt(2));
+}
+
+class BrlapiDisplayInCzech : public BrlapiDisplayTest {
+protected:
+    BrlapiDisplayInCzech() : BrlapiDisplayTest("cs") {}
+};
+
+TEST_F(BrlapiDisplayInCzech, LettersBeyondLatin1GoBothWaysThroughTheUsersTextTable)
+{
+    display->claim();
+    display->show("čaj", -1);
+    ASSERT_TRUE(daemon.waitFor([&] { return daemon.display().text() == "čaj"; })) << daemon.display().text();
+    EXPECT_EQ(dots(0), "146") << "č in the Czech table";
+
+    daemon.display().press("PASSDOTS 0x29"); // dots 1-4-6
+    ASSERT_TRUE(daemon.waitFor([&] { return !keys.empty(); }));
+    EXPECT_EQ(keys.front().kind, Kind::Character);
+    EXPECT_EQ(keys.front().character, U'č');
 }
 
 TEST(BrlapiDisplayWithoutDaemon, StaysSilentAndKeepsTrying)

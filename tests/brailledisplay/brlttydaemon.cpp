@@ -4,7 +4,9 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <csignal>
 #include <random>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace tavena::test {
@@ -28,7 +30,8 @@ std::string freeHost()
 
 } // namespace
 
-BrlttyDaemon::BrlttyDaemon() : m_host(freeHost()), m_key(m_dir.file("brlapi.key"))
+BrlttyDaemon::BrlttyDaemon(std::string textTable)
+    : m_textTable(std::move(textTable)), m_host(freeHost()), m_key(m_dir.file("brlapi.key"))
 {
     m_dir.write("brlapi.key", std::to_string(std::random_device{}()) + std::to_string(std::random_device{}()));
     ::setenv("BRLAPI_HOST", (":" + m_host).c_str(), 1);
@@ -63,13 +66,15 @@ bool BrlttyDaemon::start()
     const QString dir = QString::fromStdString(m_dir.file(""));
     m_process->setArguments({"--no-daemon", "--quiet", "--log-level=error", "--standard-error",
                              "--braille-driver=vr", "--braille-device=client:" + QString::fromStdString(socket),
-                             "--screen-driver=no", "--speech-driver=no", "--text-table=en-nabcc",
+                             "--screen-driver=no", "--speech-driver=no", "--text-table=" + QString::fromStdString(m_textTable),
                              "--api-parameters=host=:" + QString::fromStdString(m_host) +
                                  ",auth=keyfile:" + QString::fromStdString(m_key),
                              "--configuration-file=/dev/null", "--preferences-file=/dev/null",
                              "--writable-directory=" + dir, "--updatable-directory=" + dir,
                              "--pid-file=" + dir + "brltty.pid"});
     m_process->setStandardOutputFile(QProcess::nullDevice());
+    // A test that is killed must not leave its daemon behind.
+    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process->start();
     if (!m_process->waitForStarted(kPatienceMs)) {
         m_failure = "brltty does not start: " + m_process->errorString().toStdString();

@@ -15,7 +15,8 @@ namespace tavena::test {
 
 class BrlttyDaemon {
 public:
-    BrlttyDaemon();
+    // textTable: the user's text table in BRLTTY, which turns characters into dots and back.
+    explicit BrlttyDaemon(std::string textTable = "en-nabcc");
     ~BrlttyDaemon();
 
     // Empty when the daemon runs with its display; else why it could not start.
@@ -36,6 +37,7 @@ private:
     bool start();
 
     TempDir m_dir;
+    std::string m_textTable;
     std::string m_host;
     std::string m_key;
     std::unique_ptr<VirtualDisplay> m_display;

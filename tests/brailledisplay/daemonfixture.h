@@ -9,6 +9,8 @@ namespace tavena::test {
 
 class DaemonTest : public testing::Test {
 protected:
+    explicit DaemonTest(const char* textTable = "en-nabcc") : daemon(textTable) {}
+
     void SetUp() override
     {
         if (!daemon.failure().empty())

@@ -1,5 +1,6 @@
 #include "locale/codepage.h"
 #include "locale/resourcelocalizer.h"
+#include "locale/stringids.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,17 @@ TEST(ResourceLocalizer, LooksUpBasePlusId)
 
 TEST(ResourceLocalizer, MissingKeysAreEmpty)
 {
-    for (const auto& [base, id] : std::vector<std::pair<int, int>>{{1000, 48}, {4000, 0}, {1500, 1}, {5000, 25}, {2000, -1}})
+    for (const auto& [base, id] : std::vector<std::pair<int, int>>{{1000, sid::Count}, {4000, 0}, {1500, 1}, {5000, 25}, {2000, -1}})
         EXPECT_EQ(TResourceLocalizer::GetString(base, id), "") << base << "+" << id;
 }
 
 TEST(ResourceLocalizer, EveryStringExistsInEveryLanguageAndIsWindows1250)
 {
     for (int base : {1000, 2000, 3000})
-        for (int id = 0; id <= 47; ++id) {
+        for (int id = 0; id < sid::Count; ++id) {
             const std::string text = TResourceLocalizer::GetString(base, id);
             EXPECT_FALSE(text.empty()) << base + id;
+            EXPECT_LT(text.size(), 255u) << "the resource buffer cut it short: " << base + id;
             EXPECT_EQ(text.find('?'), std::string::npos) << "no character was lost: " << base + id;
         }
     EXPECT_EQ(TResourceLocalizer::GetString(1000, 0), "\xC8" "e\x9Atina") << "Čeština in Windows-1250";
