@@ -5,7 +5,7 @@
 namespace tavena::basic {
 namespace {
 
-constexpr std::array<std::string_view, 12> kTemplates = {
+constexpr std::array<std::string_view, 14> kTemplates = {
     "syntax error: {}",
     "line {} does not exist",
     "type mismatch",
@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, 12> kTemplates = {
     "line number used twice ({})",
     "line number outside 1 to 99999",
     "expression too deeply nested",
+    "expression too long",
+    "IF nested too deeply",
     "too many GOSUBs without RETURN",
     "division by zero",
     "the line does not start with a line number",

@@ -18,6 +18,8 @@ enum class ErrorId {
     DuplicateLine,
     LineOutOfRange,
     TooComplex,
+    TooLong,
+    IfTooDeep,
     TooManyGosubs,
     DivisionByZero,
     NoLineNumber,

@@ -166,6 +166,7 @@ int Parser::lineNumber()
 // if-stmt: IF expr THEN branch [ELSE branch]
 void Parser::ifStatement()
 {
+    Nesting nesting(m_ifDepth, m_line, ErrorId::IfTooDeep);
     m_lexer->next();
     NumPtr condition = numberExpr();
     m_lexer->expect(Tok::Then);

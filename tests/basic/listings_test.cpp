@@ -158,5 +158,56 @@ INSTANTIATE_TEST_SUITE_P(Basic, Errors, ::testing::Values(
     ErrorCase{"10 GOSUB 10", "Line 10: too many GOSUBs without RETURN"}
 ));
 
+// Listings far deeper or longer than any real one: a message with the line, never a stack
+// overflow while parsing, running or freeing them, even when the line never runs.
+TEST(Limits, DeepOrLongLinesAreRefusedWithTheirLine)
+{
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        std::string listing;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"10 END\n20 a = 1" + repeated(" + 1", 170000), "Line 20: expression too long"},
+        {"10 a = 1" + repeated(" AND 1", 170000), "Line 10: expression too long"},
+        {"10 a$ = \"x\"" + repeated(" + \"x\"", 170000), "Line 10: expression too long"},
+        {"10 a = 2" + repeated(" ^ 1", 170000), "Line 10: expression too long"},
+        {"10 a = 1" + repeated(" < 1", 170000), "Line 10: expression too long"},
+        {"10 a = " + repeated("LEN(STR$(", 5000) + "1" + repeated("))", 5000), "Line 10: expression too deeply nested"},
+        {"10 a = " + repeated("-", 170000) + "1", "Line 10: expression too deeply nested"},
+        {"30 " + repeated("IF 1 THEN ", 65000) + "PRINT 1", "Line 30: IF nested too deeply"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parseListing(c.listing);
+            ADD_FAILURE() << "no error: " << c.message;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+// The limits leave room for any line a person writes.
+TEST(Limits, LongButReasonableLinesRun)
+{
+    test::FakeHost host;
+    test::FakeSpeech speech;
+    test::FakeSounds sounds;
+    const int languagebase = 2000;
+    TavCommands machine(host, speech, sounds, languagebase);
+    std::string sum = "10 a = 0";
+    for (int i = 0; i < 500; ++i)
+        sum += " + 1";
+    const Program program = parseListing(sum + "\n20 IF 1 THEN IF 1 THEN IF 1 THEN IF 1 THEN b = (((a)))");
+    Interpreter basic(program, machine);
+    basic.run();
+    EXPECT_EQ(basic.number("b"), 500);
+}
+
 } // namespace
 } // namespace tavena::basic
