@@ -12,6 +12,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     tavena::ProgramWindows windows(QDir::current().filePath("tavena.ini"));
+    // A start-up notice (a benchmark machine may have no sound device) must not wait for a click.
+    windows.mainWindow.messageBoxHook = [](const QString&) {};
     windows.mainWindow.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();

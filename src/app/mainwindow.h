@@ -2,6 +2,7 @@
 // The machine's main window: the 24-line screen, the menus and run control.
 
 #include "app/apphost.h"
+#include "app/startupnotices.h"
 #include "braille/braillekeyboard.h"
 #include "braille/echokeys.h"
 #include "braille/keystate.h"
@@ -15,6 +16,7 @@
 #include "speech/voicesettings.h"
 #include "runtime/tavcommands.h"
 #include "settings/profile.h"
+#include "settings/safefile.h"
 #include "settings/settings.h"
 
 #include <QMainWindow>
@@ -71,6 +73,7 @@ public:
     int languagebase = 1000;
     bool runstarted = false;
     bool voiceallowed = false;
+    bool voicechosen = true; // the user's choice as saved; voiceallowed also needs the engine
     bool usesapi5 = false;
     bool braillekeys = false;
 
@@ -94,6 +97,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -104,10 +108,14 @@ private:
     void saveGeneralSettings();
     GeneralSettings generalSettings() const;
     void reportError(const QString& text);
+    // The localised message with the file and the system's reason.
+    void reportFileError(const FileError& error);
     // --- speech (mainwindow_speech.cpp) ---
     static SpeechService::EnumFactory speechEngines(const AlContext& audio);
     static SpeechService::DesktopFactory desktopVoice();
     void initspeech();
+    void noteStartupProblems();
+    void tellStartupProblems();
     void prepareSpeech();
     MissingVoiceHandler missingVoice();
     // --- end speech ---
@@ -162,6 +170,7 @@ private:
     AlContext m_audio;
     SpeechService m_speech;
     VoiceDialog* m_voiceDialog = nullptr;
+    StartupNotices m_notices;
     // --- end speech ---
     // --- machine sounds: the wave list from "sounds.dat" ---
     WaveList m_sounds{&m_audio};

@@ -3,12 +3,12 @@
 
 #include "app/mainwindow.h"
 
+#include "app/processend.h"
 #include "audio/soundbank.h"
 #include "dialogs/qtext.h"
 #include "locale/stringids.h"
 
 #include <QMessageBox>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -34,8 +34,7 @@ void MainWindow::loadsoundbank()
 void MainWindow::endAtStartup(const QString& message)
 {
     QMessageBox::critical(nullptr, windowTitle(), message);
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
+    endProcessNow(EXIT_FAILURE);
 }
 
 void MainWindow::playSignal(bool rising)

@@ -1,6 +1,7 @@
 #include "resourcelocalizer.h"
 
 #include "codepage.h"
+#include "stringids.h"
 
 #include <array>
 #include <string_view>
@@ -13,7 +14,7 @@ struct Row {
 };
 
 // Written in UTF-8 here; handed out in Windows-1250.
-constexpr std::array<Row, 47> kTable = {{
+constexpr std::array<Row, sid::Count> kTable = {{
     {"Čeština", "English", "Slovenčina"},
     {"Překladač Tavena Basicu", "Tavena Basic Interpreter", "Prekladač Tavena Basicu"},
     {"&Program", "&Program", "&Program"},
@@ -68,6 +69,29 @@ constexpr std::array<Row, 47> kTable = {{
     {"Prosím přepiš", "Please retype", "Prosím prepíš"},
     {"U&končit program", "E&xit program", "U&končiť program"},
     {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
+    {"Nelze zapsat do souboru %s: %s.", "Unable to write to %s: %s.", "Nie je možné zapísať do súboru %s: %s."},
+    {"Nelze přečíst soubor %s: %s.", "Unable to read %s: %s.", "Nie je možné prečítať súbor %s: %s."},
+    {"na disku není volné místo", "the disk is full", "na disku nie je voľné miesto"},
+    {"soubor je jen pro čtení", "the file is read-only", "súbor je len na čítanie"},
+    {"disk je jen pro čtení", "the disk is read-only", "disk je len na čítanie"},
+    {"přístup byl odepřen", "permission denied", "prístup bol zamietnutý"},
+    {"složka neexistuje", "the folder does not exist", "priečinok neexistuje"},
+    {"Paměť počítače se do tohoto souboru při ukončení neuloží, aby se jeho obsah neztratil.",
+     "So that nothing in it is lost, the machine's memory will not be saved over this file.",
+     "Pamäť počítača sa do tohto súboru pri ukončení neuloží, aby sa jeho obsah nestratil."},
+    {"Soubor nastavení uvádí neznámý jazyk číslo %s. Použije se čeština.",
+     "The settings file names an unknown language number, %s. Czech is used.",
+     "Súbor nastavení uvádza neznámy jazyk číslo %s. Použije sa čeština."},
+    {"Není k dispozici žádné zvukové zařízení, Tavena nebude mluvit ani hrát zvuky.",
+     "No sound device is available, so Tavena can neither speak nor play its sounds.",
+     "Nie je k dispozícii žiadne zvukové zariadenie, Tavena nebude hovoriť ani hrať zvuky."},
+    {"Hlas eSpeak NG nelze spustit: %s.", "The eSpeak NG voice cannot start: %s.",
+     "Hlas eSpeak NG nie je možné spustiť: %s."},
+    {"Hlas systému není k dispozici, protože neběží žádná hlasová služba.",
+     "The system voice is not available, because no speech service is running.",
+     "Hlas systému nie je k dispozícii, pretože nebeží žiadna hlasová služba."},
+    {"bez zvuku", "silent", "bez zvuku"},
+    {"bez hlasu", "no voice", "bez hlasu"},
 }};
 
 constexpr size_t kBufferBytes = 255; // the resource buffer holds 256 bytes with the terminator

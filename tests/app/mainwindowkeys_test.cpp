@@ -41,6 +41,7 @@ protected:
     {
         if (!m_window) {
             m_window = std::make_unique<MainWindow>(QString::fromStdString((m_dir / "tavena.ini").string()));
+            m_window->messageBoxHook = [](const QString&) {}; // a test machine may have no sound device
             m_window->show();
             m_window->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));

@@ -1,5 +1,6 @@
 #include "locale/codepage.h"
 #include "locale/resourcelocalizer.h"
+#include "locale/stringids.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,14 @@ TEST(ResourceLocalizer, LooksUpBasePlusId)
 
 TEST(ResourceLocalizer, MissingKeysAreEmpty)
 {
-    for (const auto& [base, id] : std::vector<std::pair<int, int>>{{1000, 47}, {4000, 0}, {1500, 1}, {5000, 25}, {2000, -1}})
+    for (const auto& [base, id] : std::vector<std::pair<int, int>>{{1000, sid::Count}, {4000, 0}, {1500, 1}, {5000, 25}, {2000, -1}})
         EXPECT_EQ(TResourceLocalizer::GetString(base, id), "") << base << "+" << id;
 }
 
 TEST(ResourceLocalizer, EveryStringExistsInEveryLanguageAndIsWindows1250)
 {
     for (int base : {1000, 2000, 3000})
-        for (int id = 0; id <= 46; ++id) {
+        for (int id = 0; id < sid::Count; ++id) {
             const std::string text = TResourceLocalizer::GetString(base, id);
             EXPECT_FALSE(text.empty()) << base + id;
             EXPECT_EQ(text.find('?'), std::string::npos) << "no character was lost: " << base + id;
