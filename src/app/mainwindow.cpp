@@ -93,6 +93,8 @@ void MainWindow::FormCreate()
     usesapi5 = settings.sapi5;
     m_speech.speechready = usesapi5;
     Voicesubmenu->setEnabled(voiceallowed && !usesapi5);
+    if (usesapi5)
+        m_speech.connectDesktopVoice();
 
     try {
         m_memory.loadram(kMemoryImage);
@@ -269,6 +271,8 @@ void MainWindow::usesapi5submenuClick()
     usesapi5 = usesapi5submenu->isChecked();
     m_speech.speechready = usesapi5;
     Voicesubmenu->setEnabled(!usesapi5);
+    if (usesapi5)
+        m_speech.connectDesktopVoice();
     try {
         savesapi5(m_profile, usesapi5);
     } catch (const FileError& e) {

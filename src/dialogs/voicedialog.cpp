@@ -46,7 +46,6 @@ VoiceDialog::VoiceDialog(SpeechService& speech, const Profile& profile, bool& vo
 {
     setObjectName("voicedialog");
     resize(521, 388);
-    m_speech.connectDesktopVoice();
 
     // Captions are fixed when the window is made; spoken texts follow the language later.
     setWindowTitle(uiText(m_captionBase, sid::VoiceCaption));

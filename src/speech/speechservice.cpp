@@ -45,6 +45,9 @@ void SpeechService::initspeech()
 
 void SpeechService::connectDesktopVoice()
 {
+    if (m_desktopVoiceTried)
+        return;
+    m_desktopVoiceTried = true;
     try {
         voice5 = m_createDesktopVoice ? m_createDesktopVoice() : nullptr;
     } catch (const std::exception& e) {
@@ -55,6 +58,12 @@ void SpeechService::connectDesktopVoice()
         return;
     voice5->StartStream = [this] { sapi5speaking = true; };
     voice5->EndStream = [this] { sapi5speaking = false; };
+}
+
+DesktopVoice* SpeechService::desktopVoice()
+{
+    connectDesktopVoice();
+    return voice5.get();
 }
 
 void SpeechService::releaseEngine()
@@ -80,10 +89,11 @@ void SpeechService::textDataAndWait(const std::string& text)
 void SpeechService::speak(const std::string& text)
 {
     if (m_usesapi5) {
-        if (text.empty() || !voice5)
+        DesktopVoice* voice = text.empty() ? nullptr : desktopVoice();
+        if (!voice)
             return;
         sapi5speaking = true;
-        voice5->Speak(text, DesktopVoice::kAsync);
+        voice->Speak(text, DesktopVoice::kAsync);
         m_host.waitUntil([this] { return !sapi5speaking; }, kForever);
         return;
     }
@@ -94,8 +104,8 @@ void SpeechService::speak(const std::string& text)
 void SpeechService::speaknowait(const std::string& text)
 {
     if (m_usesapi5) {
-        if (voice5)
-            voice5->Speak(text, DesktopVoice::kAsync);
+        if (DesktopVoice* voice = desktopVoice())
+            voice->Speak(text, DesktopVoice::kAsync);
         return;
     }
     if (m_voiceallowed && !text.empty() && ttscentral)
@@ -112,8 +122,8 @@ void SpeechService::speakchar(unsigned char character)
     if (name.empty())
         return;
     if (m_usesapi5) {
-        if (voice5)
-            voice5->Speak(name, DesktopVoice::kAsync | DesktopVoice::kMarkup);
+        if (DesktopVoice* voice = desktopVoice())
+            voice->Speak(name, DesktopVoice::kAsync | DesktopVoice::kMarkup);
         return;
     }
     textDataAndWait(name);
@@ -122,8 +132,8 @@ void SpeechService::speakchar(unsigned char character)
 void SpeechService::stopspeech()
 {
     if (m_usesapi5) {
-        if (voice5)
-            voice5->Speak("", DesktopVoice::kPurge);
+        if (DesktopVoice* voice = desktopVoice())
+            voice->Speak("", DesktopVoice::kPurge);
         return;
     }
     // Also when no audio has started yet: text queued without waiting must not play on.

@@ -57,7 +57,8 @@ public:
 
     // Creates the selectable-voice engine's enumerator when the system has one.
     void initspeech();
-    // Creates the desktop voice; without a desktop speech service it stays absent.
+    // Creates the desktop voice once, when it is first wanted: switched on, or used to speak.
+    // Without a desktop speech service it stays absent.
     void connectDesktopVoice();
     void fillvoicelist();
     // The entry at voicelistIndex becomes the chosen voice; no engine changes yet.
@@ -96,12 +97,14 @@ private:
     void changed();
     bool active() const { return dialogActive && dialogActive(); }
     void textDataAndWait(const std::string& text);
+    DesktopVoice* desktopVoice();
 
     Host& m_host;
     const bool& m_voiceallowed;
     const bool& m_usesapi5;
     EnumFactory m_createEnum;
     DesktopFactory m_createDesktopVoice;
+    bool m_desktopVoiceTried = false;
     TavCommands* m_machine = nullptr;
     TrackBar m_pitchtb, m_speedtb, m_volumetb;
 };

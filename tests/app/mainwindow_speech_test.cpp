@@ -67,6 +67,20 @@ TEST(MainWindowSpeech, TheDesktopVoiceToggleDecidesWhetherAnEngineIsReady)
     EXPECT_TRUE(f.window->Voicesubmenu->isEnabled());
 }
 
+TEST(MainWindowSpeech, TheDesktopVoiceIsMadeOnlyWhenItIsChosen)
+{
+    {
+        SpeechWindow f("[voice]\nvoiceallowed=1\n");
+        EXPECT_FALSE(f.window->speech().voice5) << "start-up and the voice dialog leave it alone";
+        f.window->StartsubmenuClick();
+        EXPECT_FALSE(f.window->speech().voice5);
+        f.window->usesapi5submenu->trigger();
+        EXPECT_TRUE(f.window->speech().voice5) << "switched on";
+    }
+    SpeechWindow saved("[voice]\nvoiceallowed=1\n[Voice]\nSAPI5=1\n");
+    EXPECT_TRUE(saved.window->speech().voice5) << "chosen in the settings";
+}
+
 TEST(MainWindowSpeech, WithTheDesktopVoiceStartSelectsNoEngine)
 {
     SpeechWindow f("[voice]\nvoiceallowed=1\n[Voice]\nSAPI5=1\nperson=Czech\n");

@@ -21,15 +21,16 @@ protected:
     bool usesapi5 = false;
     MockEnum* engines = nullptr;
     std::vector<std::string> desktop;
-    SpeechService speech{host, voiceallowed, usesapi5,
-                         mockEngines(engines),
-                         [this] { return std::make_unique<MockDesktopVoice>(desktop); }};
+    int desktopVoicesMade = 0;
+    SpeechService speech{host, voiceallowed, usesapi5, mockEngines(engines), [this] {
+                             ++desktopVoicesMade;
+                             return std::make_unique<MockDesktopVoice>(desktop);
+                         }};
 
     // Start-up, the dialog's creation and a first selection, as before a run.
     void makeReady()
     {
         speech.initspeech();
-        speech.connectDesktopVoice();
         speech.fillvoicelist();
         speech.selectengine();
         engines->log.clear();
@@ -77,6 +78,42 @@ TEST_F(SpeechServiceTest, SpeakWithTheDesktopVoiceWaitsForItsEndStream)
     EXPECT_FALSE(host.stuck);
     EXPECT_THAT(desktop, ElementsAre("desktop 1 ahoj"));
     EXPECT_THAT(engines->log, IsEmpty());
+}
+
+TEST_F(SpeechServiceTest, TheDesktopVoiceIsMadeOnceAndOnlyWhenItIsUsed)
+{
+    makeReady();
+    speech.echokeyname = [](unsigned char key) { return std::string(1, static_cast<char>(key)); };
+    speech.speak("a");
+    speech.speaknowait("b");
+    speech.speakchar('c');
+    EXPECT_EQ(desktopVoicesMade, 0) << "the selectable-voice engine speaks";
+
+    usesapi5 = true;
+    speech.speaknowait("d");
+    speech.speakchar('e');
+    speech.connectDesktopVoice();
+    EXPECT_EQ(desktopVoicesMade, 1);
+    EXPECT_THAT(desktop, ElementsAre("desktop 1 d", "desktop 9 e"));
+}
+
+TEST(SpeechServiceWithoutDesktopService, AsksForTheDesktopVoiceOnlyOnce)
+{
+    ScriptedHost host;
+    bool voiceallowed = true;
+    bool usesapi5 = true;
+    int asked = 0;
+    SpeechService speech{host, voiceallowed, usesapi5, nullptr, [&asked]() -> std::unique_ptr<DesktopVoice> {
+                             ++asked;
+                             throw std::runtime_error("no speech service");
+                         }};
+
+    speech.speak("a");
+    speech.speaknowait("b");
+    speech.stopspeech();
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(host.stuck) << "speaking with no desktop voice does not wait";
 }
 
 struct Gate {
