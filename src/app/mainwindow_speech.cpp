@@ -52,14 +52,16 @@ void MainWindow::noteStartupProblems()
     else if (!usesapi5 && voicechosen && !m_speech.enginefailure.empty())
         m_notices.add(filled(text(sid::NoEspeakVoice), utf8ToCp1250(m_speech.enginefailure)),
                       StartupNotices::Mark::Mute);
+    if (usesapi5 && !(m_speech.voice5 && m_speech.voice5->working()))
+        m_notices.add(text(sid::NoSpeechService), StartupNotices::Mark::Mute);
     setWindowTitle(m_notices.markedTitle(windowTitle(), languagebase));
 }
 
 void MainWindow::tellStartupProblems()
 {
-    const bool speechWorks = m_audio.available()
-        && (usesapi5 ? m_speech.voice5 != nullptr
-                     : voiceallowed && m_speech.speechready && m_speech.ttscentral != nullptr);
+    const bool speechWorks = usesapi5
+        ? m_speech.voice5 && m_speech.voice5->working()
+        : m_audio.available() && voiceallowed && m_speech.speechready && m_speech.ttscentral != nullptr;
     m_notices.tell(speechWorks, [this](const std::string& notice) { m_speech.speak(notice); },
                    [this](const QString& notice) { reportError(notice); });
 }

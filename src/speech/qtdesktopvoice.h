@@ -19,9 +19,9 @@ public:
     ~QtDesktopVoice() override;
 
     void Speak(const std::string& text, int flags) override;
+    bool working() const override;
 
 private:
-    bool working() const;
     void next();
     void onStateChanged();
     void finish();

@@ -131,6 +131,14 @@ TEST(StartupFaults, AnUnreadableMemoryImageIsToldOnceAndNeverSavedOver)
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("ram.dat")));
 }
 
+TEST(StartupFaults, TheDesktopVoiceWithoutASpeechServiceIsToldInABox)
+{
+    Start s("[environment]\nlanguage=2000\n[Voice]\nSAPI5=1\n"); // the test entry points the service nowhere
+    EXPECT_TRUE(s.window->windowTitle().endsWith("(no voice)")) << s.window->windowTitle().toStdString();
+    s.turn();
+    EXPECT_EQ(s.messages, QStringList{"The system voice is not available, because no speech service is running."});
+}
+
 // Without a sound device nothing can speak: the box tells it and the title keeps saying it.
 // A fresh process, so that OpenAL finds no output from its very start.
 TEST(StartupFaultsDeathTest, NoSoundDeviceIsToldInABoxAndTheTitle)
