@@ -5,7 +5,7 @@
 namespace tavena::basic {
 namespace {
 
-constexpr std::array<std::string_view, 14> kTemplates = {
+constexpr std::array<std::string_view, 15> kTemplates = {
     "syntax error: {}",
     "line {} does not exist",
     "type mismatch",
@@ -17,6 +17,7 @@ constexpr std::array<std::string_view, 14> kTemplates = {
     "expression too deeply nested",
     "expression too long",
     "IF nested too deeply",
+    "string longer than 65535 characters",
     "too many GOSUBs without RETURN",
     "division by zero",
     "the line does not start with a line number",

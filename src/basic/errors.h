@@ -20,6 +20,7 @@ enum class ErrorId {
     TooComplex,
     TooLong,
     IfTooDeep,
+    StringTooLong,
     TooManyGosubs,
     DivisionByZero,
     NoLineNumber,

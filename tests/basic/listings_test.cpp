@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Basic, Errors, ::testing::Values(
     ErrorCase{"10 a = 5 MOD 0.5", "Line 10: division by zero"},
     ErrorCase{"10 a = VAL(\"12%\")", "Line 10: '12%' is not a valid hexadecimal number"},
     ErrorCase{"10 CLICK 7", "Line 10: Wave 'click7' not found"},
-    ErrorCase{"10 GOSUB 10", "Line 10: too many GOSUBs without RETURN"}
+    ErrorCase{"10 GOSUB 10", "Line 10: too many GOSUBs without RETURN"},
+    ErrorCase{"10 a$ = \"x\"\n20 a$ = a$ + a$: GOTO 20", "Line 20: string longer than 65535 characters"}
 ));
 
 // Listings far deeper or longer than any real one: a message with the line, never a stack
