@@ -1,5 +1,6 @@
-// Any text as a listing: the parser gives a program or a "Line N:" message, and a program
-// runs, with scripted input, until it ends, fails with its line, or uses up its budget.
+// Any text as a listing, in either dialect: the parser gives a program or a "Line N:" message,
+// and a program runs, with scripted input, until it ends, fails with its line, or uses up its
+// budget.
 
 #include "basic/interpreter.h"
 #include "basic/parser.h"
@@ -23,10 +24,14 @@ constexpr std::uint32_t kStatementBudget = 20000;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     using namespace tavena;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // The first byte chooses the dialect; the rest is the listing.
+    if (size == 0)
+        return 0;
+    const basic::Dialect dialect = data[0] & 1 ? basic::Dialect::Classic : basic::Dialect::Tavena;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     basic::Program program;
     try {
-        program = basic::parseListing(text);
+        program = basic::parseListing(text, "listing", dialect);
     } catch (const RuntimeError&) {
         return 0;
     }

@@ -55,6 +55,7 @@ void MainWindow::environmentsubmenuClick()
     EnvironmentDialog& dialog = *m_environmentDialog;
     dialog.setItemIndex(languagebase / 1000 - 1);
     const int opened = dialog.itemIndex();
+    dialog.brailledisplaychk->setChecked(loadbrailledisplay(m_profile));
     dialog.focusLanguages();
     // Any other result writes nothing; the language last clicked stays in force until the end.
     if (dialog.exec() != QDialog::Accepted)
@@ -64,6 +65,7 @@ void MainWindow::environmentsubmenuClick()
         return;
     try {
         savelanguage(m_profile, languagebase);
+        savebrailledisplay(m_profile, dialog.brailledisplaychk->isChecked());
     } catch (const FileError& e) {
         reportFileError(e);
         return;

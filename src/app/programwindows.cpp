@@ -1,11 +1,14 @@
 #include "app/programwindows.h"
 
+#include "brailledisplay/brlapidisplay.h"
+
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tavena {
 
-ProgramWindows::ProgramWindows(const QString& settingsPath)
+ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<BrailleDisplay> display)
     : mainWindow(settingsPath)
     , dataEntry(mainWindow.languagebase, mainWindow.dataEntryServices(), [this] { mainWindow.endProcess(); },
                 &mainWindow)
@@ -16,11 +19,28 @@ ProgramWindows::ProgramWindows(const QString& settingsPath)
     , virtualScreen(mainWindow.languagebase, mainWindow.speaker(), mainWindow.machine(), mainWindow.memory(),
                     &mainWindow)
     , about(mainWindow.languagebase, &mainWindow)
+    , brailleDisplay(display ? std::move(display) : std::make_unique<BrlapiDisplay>())
+    , brailleFocus(*brailleDisplay)
+    , screenBraille(mainWindow.machine(), mainWindow.speaker(), mainWindow.printmemo)
+    , dataEntryBraille(dataEntry, mainWindow.speaker())
+    , reviewBraille(virtualScreen, mainWindow.speaker())
 {
     mainWindow.setDataEntryDialog(&dataEntry);
     mainWindow.setVoiceDialog(&voiceDialog);
     mainWindow.setVirtualScreen(&virtualScreen);
     mainWindow.setSettingsDialogs(&environment, &sounds, &about);
+
+    brailleFocus.addView(&mainWindow, screenBraille);
+    brailleFocus.addView(&dataEntry, dataEntryBraille);
+    brailleFocus.addView(&virtualScreen, reviewBraille);
+    std::function<void()>& screenChanged = mainWindow.machine().screen.changed;
+    screenChanged = [shown = std::move(screenChanged), this] {
+        shown();
+        screenBraille.followOutput();
+    };
+    brailleFocus.setEnabled(loadbrailledisplay(mainWindow.profile()));
+    QObject::connect(&environment, &QDialog::accepted, &brailleFocus,
+                     [this] { brailleFocus.setEnabled(environment.brailledisplaychk->isChecked()); });
 }
 
 QString settingsPathBesideExecutable()

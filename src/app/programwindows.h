@@ -4,6 +4,11 @@
 // current when it is made.
 
 #include "app/mainwindow.h"
+#include "app/screenbraille.h"
+#include "brailledisplay/brailledisplay.h"
+#include "dialogs/braillefocus.h"
+#include "dialogs/dataentrybraille.h"
+#include "dialogs/reviewbraille.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/environmentdialog.h"
@@ -11,11 +16,14 @@
 #include "dialogs/virtualscreenwindow.h"
 #include "dialogs/voicedialog.h"
 
+#include <memory>
+
 namespace tavena {
 
 class ProgramWindows {
 public:
-    explicit ProgramWindows(const QString& settingsPath);
+    // display: the Braille display; without one, BRLTTY's through BrlAPI.
+    explicit ProgramWindows(const QString& settingsPath, std::unique_ptr<BrailleDisplay> display = {});
 
     MainWindow mainWindow;
     DataEntryDialog dataEntry;
@@ -24,6 +32,12 @@ public:
     SoundsDialog sounds;
     VirtualScreenWindow virtualScreen;
     AboutBox about;
+
+    std::unique_ptr<BrailleDisplay> brailleDisplay;
+    BrailleFocus brailleFocus;
+    ScreenBraille screenBraille;
+    DataEntryBraille dataEntryBraille;
+    ReviewBraille reviewBraille;
 };
 
 // The executable's path with its extension replaced by ".ini".

@@ -25,14 +25,44 @@ const Builtin kBuiltins[] = {
     {"inkey$", "", nullptr, [](RunContext& c, const CallArgs&, std::string& out) { out = c.machine.inkey(); }},
 };
 
+std::span<const Builtin> table(Dialect dialect)
+{
+    return dialect == Dialect::Classic ? classicBuiltins() : std::span<const Builtin>(kBuiltins);
+}
+
 } // namespace
 
-const Builtin* findBuiltin(std::string_view name)
+const Builtin* findBuiltin(std::string_view name, Dialect dialect)
 {
-    for (const Builtin& b : kBuiltins)
+    for (const Builtin& b : table(dialect))
         if (b.name == name)
             return &b;
     return nullptr;
+}
+
+const Builtin* findOverload(std::string_view name, std::string_view argTypes, Dialect dialect)
+{
+    for (const Builtin& b : table(dialect))
+        if (b.name == name && b.params == argTypes)
+            return &b;
+    return nullptr;
+}
+
+size_t classicBuiltinAt(std::string_view text)
+{
+    size_t longest = 0;
+    for (const Builtin& b : classicBuiltins()) {
+        if (b.name.size() <= longest || text.size() < b.name.size())
+            continue;
+        bool same = true;
+        for (size_t i = 0; i < b.name.size() && same; ++i) {
+            const char c = text[i];
+            same = (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == b.name[i];
+        }
+        if (same)
+            longest = b.name.size();
+    }
+    return longest;
 }
 
 } // namespace tavena::basic

@@ -1,9 +1,11 @@
 #pragma once
 // The built-in functions: name, parameters, result and implementation, in one table.
 
+#include "basic/dialect.h"
 #include "basic/values.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,7 +29,17 @@ struct Builtin {
     Type result() const { return number ? Type::Number : Type::String; }
 };
 
-// The function of this lower-case name, or null.
-const Builtin* findBuiltin(std::string_view name);
+// The first function of this lower-case name in the dialect, or null. The classic dialect
+// has functions of one name with different parameters.
+const Builtin* findBuiltin(std::string_view name, Dialect dialect = Dialect::Tavena);
+
+// The function of this name whose parameters are argTypes ('n' and 's' letters), or null.
+const Builtin* findOverload(std::string_view name, std::string_view argTypes, Dialect dialect);
+
+// The length of the longest classic function name that text starts with (any case), or 0.
+size_t classicBuiltinAt(std::string_view text);
+
+// The classic dialect's table (classicfunctions.cpp).
+std::span<const Builtin> classicBuiltins();
 
 } // namespace tavena::basic

@@ -5,7 +5,7 @@
 namespace tavena::basic {
 namespace {
 
-constexpr std::array<std::string_view, 15> kTemplates = {
+constexpr std::array<std::string_view, 26> kTemplates = {
     "syntax error: {}",
     "line {} does not exist",
     "type mismatch",
@@ -21,6 +21,17 @@ constexpr std::array<std::string_view, 15> kTemplates = {
     "too many GOSUBs without RETURN",
     "division by zero",
     "the line does not start with a line number",
+    "illegal function call",
+    "subscript out of range",
+    "array {} dimensioned twice",
+    "array too large",
+    "out of DATA",
+    "DATA item in line {} is not a number",
+    "function {} is not defined",
+    "WHILE without WEND",
+    "WEND without WHILE",
+    "overflow",
+    "function {} defined twice",
 };
 
 } // namespace

@@ -24,6 +24,18 @@ enum class ErrorId {
     TooManyGosubs,
     DivisionByZero,
     NoLineNumber,
+    // the classic dialect's
+    IllegalFunctionCall,
+    SubscriptOutOfRange,
+    ArrayDimensionedTwice, // {}: the array
+    ArrayTooLarge,
+    OutOfData,
+    DataNotNumber,         // {}: the DATA line
+    UndefinedFunction,     // {}: the function
+    WhileWithoutWend,
+    WendWithoutWhile,
+    Overflow,
+    FunctionDefinedTwice,  // {}: the function
 };
 
 // "Line N: message" (or the listing's text line for a line with no number), as a RuntimeError.

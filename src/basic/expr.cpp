@@ -99,6 +99,17 @@ struct Mod {
         return d == -1 ? 0.0 : static_cast<double>(truncate(a) % d);
     }
 };
+// Classic "\\": the quotient of the rounded operands, truncated toward zero.
+struct IntDiv {
+    static double apply(double a, double b)
+    {
+        const std::int64_t d = truncate(std::round(b));
+        if (d == 0)
+            throw RuntimeError(message(ErrorId::DivisionByZero, {}));
+        return d == -1 ? -static_cast<double>(truncate(std::round(a)))
+                       : static_cast<double>(truncate(std::round(a)) / d);
+    }
+};
 struct Pow { static double apply(double a, double b) { return std::pow(a, b); } };
 struct And { static double apply(double a, double b) { return static_cast<double>(truncate(a) & truncate(b)); } };
 struct Or { static double apply(double a, double b) { return static_cast<double>(truncate(a) | truncate(b)); } };
@@ -128,6 +139,7 @@ NumPtr byOperator(Tok op, Ptr l, Ptr r)
         case Tok::Star: return std::make_unique<Node<Mul>>(std::move(l), std::move(r));
         case Tok::Slash: return std::make_unique<Node<Div>>(std::move(l), std::move(r));
         case Tok::Mod: return std::make_unique<Node<Mod>>(std::move(l), std::move(r));
+        case Tok::Backslash: return std::make_unique<Node<IntDiv>>(std::move(l), std::move(r));
         case Tok::Caret: return std::make_unique<Node<Pow>>(std::move(l), std::move(r));
         case Tok::And: return std::make_unique<Node<And>>(std::move(l), std::move(r));
         case Tok::Or: return std::make_unique<Node<Or>>(std::move(l), std::move(r));

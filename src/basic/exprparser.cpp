@@ -47,6 +47,14 @@ NumPtr Parser::numberExpr()
     return asNumber(expression());
 }
 
+StrPtr Parser::stringExpr()
+{
+    Expr e = expression();
+    if (e.type() != Type::String)
+        fail(m_line, ErrorId::TypeMismatch);
+    return std::move(e.text);
+}
+
 int Parser::variable(const std::string& name)
 {
     const bool isString = name.back() == '$';
@@ -143,6 +151,8 @@ Parser::Expr Parser::sum()
 // product: unary {("*" | "/" | MOD) unary}
 Parser::Expr Parser::product()
 {
+    if (classic())
+        return classicProduct();
     Expr left = unary();
     for (Tok op = m_lexer->peek().kind; op == Tok::Star || op == Tok::Slash || op == Tok::Mod;
          op = m_lexer->peek().kind) {
@@ -152,6 +162,41 @@ Parser::Expr Parser::product()
         Expr right = unary();
         const int height = heightOver(h, right.height);
         left = Expr{numberOperation(op, std::move(l), asNumber(std::move(right))), nullptr, height};
+    }
+    return left;
+}
+
+// The classic order: MOD binds looser than "\\", which binds looser than "*" and "/".
+// classic-product: int-quotient {MOD int-quotient}
+Parser::Expr Parser::classicProduct()
+{
+    Expr left = intQuotient();
+    while (m_lexer->accept(Tok::Mod)) {
+        NumPtr l = asNumber(std::move(left));
+        left = Expr{numberOperation(Tok::Mod, std::move(l), asNumber(intQuotient())), nullptr};
+    }
+    return left;
+}
+
+// int-quotient: factors {"\\" factors}
+Parser::Expr Parser::intQuotient()
+{
+    Expr left = factors();
+    while (m_lexer->accept(Tok::Backslash)) {
+        NumPtr l = asNumber(std::move(left));
+        left = Expr{numberOperation(Tok::Backslash, std::move(l), asNumber(factors())), nullptr};
+    }
+    return left;
+}
+
+// factors: unary {("*" | "/") unary}
+Parser::Expr Parser::factors()
+{
+    Expr left = unary();
+    for (Tok op = m_lexer->peek().kind; op == Tok::Star || op == Tok::Slash; op = m_lexer->peek().kind) {
+        m_lexer->next();
+        NumPtr l = asNumber(std::move(left));
+        left = Expr{numberOperation(op, std::move(l), asNumber(unary())), nullptr};
     }
     return left;
 }
@@ -197,7 +242,17 @@ Parser::Expr Parser::primary()
     switch (t.kind) {
     case Tok::Number: return Expr{numberConstant(t.number), nullptr};
     case Tok::String: return Expr{nullptr, stringConstant(std::move(t.text))};
+    case Tok::Fn:
+        if (classic())
+            return userCall();
+        break;
     case Tok::Name:
+        if (classic()) {
+            if (findBuiltin(t.text, m_dialect))
+                return classicCall(t.text);
+            if (m_lexer->peek().kind == Tok::LParen)
+                return element(t.text);
+        }
         if (const Builtin* f = findBuiltin(t.text))
             return call(*f);
         if (t.text.back() == '$')
@@ -209,8 +264,9 @@ Parser::Expr Parser::primary()
         return inner;
     }
     default:
-        syntaxError("expression expected, found " + std::string(describe(t.kind)));
+        break;
     }
+    syntaxError("expression expected, found " + std::string(describe(t.kind)));
 }
 
 // function: name ["(" expr {"," expr} ")"], parentheses only when it takes arguments

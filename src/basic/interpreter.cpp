@@ -6,6 +6,7 @@
 #include "runtime/tavcommands.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace tavena::basic {
@@ -28,6 +29,8 @@ Interpreter::Interpreter(const Program& program, TavCommands& machine, const Mem
     m_ctx.vars.numbers.assign(program.numberNames.size(), 0.0);
     m_ctx.vars.strings.assign(program.stringNames.size(), std::string());
     m_ctx.scratch.assign(static_cast<size_t>(program.scratchCount), std::string());
+    m_ctx.vars.numberArrays.resize(program.numberArrayNames.size());
+    m_ctx.vars.stringArrays.resize(program.stringArrayNames.size());
     m_loops.resize(program.numberNames.size());
 }
 
@@ -37,6 +40,8 @@ bool Interpreter::run()
     m_ctx.vars.clear();
     m_activeLoops.clear();
     m_pc = 0;
+    m_nextData = 0;
+    m_ctx.functionDepth = 0;
     try {
         return execute();
     } catch (const RuntimeError& e) {
@@ -155,7 +160,10 @@ bool Interpreter::execute()
             ++m_pc;
             break;
         case Op::Randomize:
-            machine.random.seedFromClock();
+            if (s.number)
+                machine.random.seedWith(std::bit_cast<std::uint64_t>(s.number->eval(m_ctx)));
+            else
+                machine.random.seedFromClock();
             ++m_pc;
             break;
         case Op::Sound: {
@@ -183,6 +191,10 @@ bool Interpreter::execute()
         case Op::Pitch:
             machine.setpitch(s.number->eval(m_ctx));
             ++m_pc;
+            break;
+        default:
+            if (!executeClassic(s))
+                return true;
             break;
         }
     }

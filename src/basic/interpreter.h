@@ -58,6 +58,17 @@ private:
 
     bool execute();
     void push(std::int32_t code);
+    // the classic dialect's statements (classicrun.cpp); false when the run ends
+    bool executeClassic(const Statement& s);
+    void classicPrint(const Statement& s);
+    void printUsing(const Statement& s);
+    void classicInput(const Statement& s);
+    void lineInput(const Statement& s);
+    std::string ask(const Statement& s);
+    void read(const Statement& s);
+    void dim(const Statement& s);
+    double& numberTarget(const InputTarget& target);
+    std::string& stringTarget(const InputTarget& target);
     void assign(std::string& variable, const std::string& value);
     void input(const Statement& s);
     void startLoop(const Statement& s);
@@ -71,6 +82,7 @@ private:
     std::vector<int> m_activeLoops;  // variable slots, innermost last
     std::vector<double> m_notes;
     std::string m_field;
+    size_t m_nextData = 0; // the DATA item READ takes next
 };
 
 } // namespace tavena::basic

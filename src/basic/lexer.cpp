@@ -1,5 +1,6 @@
 #include "basic/lexer.h"
 
+#include "basic/builtins.h"
 #include "basic/errors.h"
 
 #include <charconv>
@@ -14,9 +15,11 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 
 } // namespace
 
-Lexer::Lexer(std::string_view body, int line)
+Lexer::Lexer(std::string_view body, int line, Dialect dialect, bool crunched)
     : m_body(body)
     , m_line(line)
+    , m_dialect(dialect)
+    , m_crunched(crunched && dialect == Dialect::Classic)
 {
     scan();
 }
@@ -42,6 +45,19 @@ void Lexer::expect(Tok kind)
         fail(m_line, ErrorId::Syntax, std::string(describe(kind)) + " expected");
 }
 
+void Lexer::takeData()
+{
+    size_t end = m_pos;
+    bool quoted = false;
+    while (end < m_body.size() && (quoted || m_body[end] != ':')) {
+        if (m_body[end] == '"')
+            quoted = !quoted;
+        ++end;
+    }
+    m_current.text = std::string(m_body.substr(m_pos, end - m_pos));
+    m_pos = end;
+}
+
 void Lexer::scan()
 {
     m_current = Token{};
@@ -56,9 +72,19 @@ void Lexer::scan()
     if (isLetter(c))
         return scanWord();
     if (c == '"') {
-        const size_t close = m_body.find('"', m_pos + 1);
-        if (close == std::string_view::npos)
-            fail(m_line, ErrorId::Syntax, "closing quote missing");
+        size_t close = m_body.find('"', m_pos + 1);
+        if (close == std::string_view::npos) {
+            // Classic listings may leave the last string of a line open.
+            if (!classic())
+                fail(m_line, ErrorId::Syntax, "closing quote missing");
+            close = m_body.size();
+            while (close > m_pos + 1 && m_body[close - 1] == '\r')
+                --close;
+            m_current.kind = Tok::String;
+            m_current.text = std::string(m_body.substr(m_pos + 1, close - m_pos - 1));
+            m_pos = m_body.size();
+            return;
+        }
         m_current.kind = Tok::String;
         m_current.text = std::string(m_body.substr(m_pos + 1, close - m_pos - 1));
         m_pos = close + 1;
@@ -79,12 +105,26 @@ void Lexer::scan()
     case ';': m_current.kind = Tok::Semicolon; break;
     case '(': m_current.kind = Tok::LParen; break;
     case ')': m_current.kind = Tok::RParen; break;
-    case '=': m_current.kind = Tok::Eq; break;
+    case '=':
+        // The classic dialect also takes "=<" and "=>".
+        if (classic() && (after == '<' || after == '>')) {
+            m_current.kind = after == '<' ? Tok::Le : Tok::Ge;
+            length = 2;
+        } else {
+            m_current.kind = Tok::Eq;
+        }
+        break;
     case '+': m_current.kind = Tok::Plus; break;
     case '-': m_current.kind = Tok::Minus; break;
     case '*': m_current.kind = Tok::Star; break;
     case '/': m_current.kind = Tok::Slash; break;
     case '^': m_current.kind = Tok::Caret; break;
+    case '\\':
+    case '?':
+        if (!classic())
+            goto unexpected;
+        m_current.kind = c == '?' ? Tok::Print : Tok::Backslash;
+        break;
     case '<':
         if (after == '>' || after == '=') {
             m_current.kind = after == '>' ? Tok::Ne : Tok::Le;
@@ -94,14 +134,15 @@ void Lexer::scan()
         }
         break;
     case '>':
-        if (after == '=') {
-            m_current.kind = Tok::Ge;
+        if (after == '=' || (after == '<' && classic())) {
+            m_current.kind = after == '=' ? Tok::Ge : Tok::Ne;
             length = 2;
         } else {
             m_current.kind = Tok::Gt;
         }
         break;
-    default: {
+    default:
+    unexpected: {
         const auto byte = static_cast<unsigned char>(c);
         const std::string shown = byte >= 32 && byte < 127 ? std::string(1, c) : "code " + std::to_string(byte);
         fail(m_line, ErrorId::Syntax, "unexpected character " + shown);
@@ -121,7 +162,10 @@ void Lexer::scanNumber()
         while (m_pos < m_body.size() && isDigit(m_body[m_pos]))
             ++m_pos;
     }
-    if (m_pos < m_body.size() && (m_body[m_pos] == 'e' || m_body[m_pos] == 'E')) {
+    const auto isExponent = [this](char e) {
+        return e == 'e' || e == 'E' || (classic() && (e == 'd' || e == 'D'));
+    };
+    if (m_pos < m_body.size() && isExponent(m_body[m_pos])) {
         size_t p = m_pos + 1;
         if (p < m_body.size() && (m_body[p] == '+' || m_body[p] == '-'))
             ++p;
@@ -133,28 +177,87 @@ void Lexer::scanNumber()
     }
     m_current.kind = Tok::Number;
     m_current.text = std::string(m_body.substr(start, m_pos - start));
+    if (classic()) {
+        // A precision mark ends a classic number; "D" writes the exponent of a double.
+        if (m_pos < m_body.size() && (m_body[m_pos] == '!' || m_body[m_pos] == '#'))
+            ++m_pos;
+        for (char& ch : m_current.text)
+            if (ch == 'd' || ch == 'D')
+                ch = 'e';
+    }
     // from_chars ignores the process locale, which Qt sets from the environment.
     const char* first = m_current.text.data();
     if (std::from_chars(first, first + m_current.text.size(), m_current.number).ec != std::errc())
         fail(m_line, ErrorId::Syntax, "number " + m_current.text + " out of range");
 }
 
-// word: letter {letter | digit | "_"} ["$"]
+// word: letter {letter | digit | "_"} ["$"]; classic: letter {letter | digit | "."}
+// ["$" | "%" | "!" | "#"], and "FN" starts a word that calls a user function.
 void Lexer::scanWord()
 {
+    if (m_crunched)
+        return scanCrunched();
+    const size_t start = m_pos;
     std::string word;
-    while (m_pos < m_body.size() && (isLetter(m_body[m_pos]) || isDigit(m_body[m_pos]) || m_body[m_pos] == '_'))
+    while (m_pos < m_body.size()
+           && (isLetter(m_body[m_pos]) || isDigit(m_body[m_pos]) || m_body[m_pos] == (classic() ? '.' : '_')))
         word += lower(m_body[m_pos++]);
-    if (m_pos < m_body.size() && m_body[m_pos] == '$') {
-        word += '$';
+    if (m_pos < m_body.size()
+        && (m_body[m_pos] == '$' || (classic() && (m_body[m_pos] == '%' || m_body[m_pos] == '!' || m_body[m_pos] == '#')))) {
+        word += m_body[m_pos];
         ++m_pos;
     }
-    if (const std::optional<Tok> kw = keyword(word)) {
+    if (classic() && word.size() > 2 && word.starts_with("fn") && !keyword(word, m_dialect)) {
+        m_current.kind = Tok::Fn;
+        m_pos = start + 2;
+        return;
+    }
+    if (const std::optional<Tok> kw = keyword(word, m_dialect)) {
         m_current.kind = *kw;
         if (*kw == Tok::Rem)
             m_pos = m_body.size();
+        else if (*kw == Tok::Data)
+            takeData();
         return;
     }
+    m_current.kind = Tok::Name;
+    m_current.text = std::move(word);
+}
+
+size_t Lexer::reservedAt(size_t pos, Tok& kind) const
+{
+    const std::string_view rest = m_body.substr(pos);
+    size_t length = classicBuiltinAt(rest);
+    kind = Tok::Name;
+    if (const auto kw = classicKeywordAt(rest); kw && kw->second >= length) {
+        kind = kw->first;
+        length = kw->second;
+    }
+    return length;
+}
+
+// As the old machines read a line: a keyword or function name wherever one starts, and a
+// name made of the letters and digits up to where one does.
+void Lexer::scanCrunched()
+{
+    Tok kind;
+    if (const size_t length = reservedAt(m_pos, kind)) {
+        m_current.kind = kind;
+        if (kind == Tok::Name)
+            for (size_t i = 0; i < length; ++i)
+                m_current.text += lower(m_body[m_pos + i]);
+        m_pos = kind == Tok::Rem ? m_body.size() : m_pos + length;
+        if (kind == Tok::Data)
+            takeData();
+        return;
+    }
+    std::string word(1, lower(m_body[m_pos++]));
+    while (m_pos < m_body.size() && (isLetter(m_body[m_pos]) || isDigit(m_body[m_pos]))
+           && reservedAt(m_pos, kind) == 0)
+        word += lower(m_body[m_pos++]);
+    if (m_pos < m_body.size()
+        && (m_body[m_pos] == '$' || m_body[m_pos] == '%' || m_body[m_pos] == '!' || m_body[m_pos] == '#'))
+        word += m_body[m_pos++];
     m_current.kind = Tok::Name;
     m_current.text = std::move(word);
 }

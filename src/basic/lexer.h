@@ -16,8 +16,9 @@ struct Token {
 
 class Lexer {
 public:
-    // body: the line after its number; line: its number, for messages.
-    Lexer(std::string_view body, int line);
+    // body: the line after its number; line: its number, for messages. crunched (classic
+    // only): keywords are found inside words too, as in "FORI=1TO8".
+    Lexer(std::string_view body, int line, Dialect dialect = Dialect::Tavena, bool crunched = false);
 
     const Token& peek() const { return m_current; }
     Token next();
@@ -30,10 +31,18 @@ private:
     void scan();
     void scanNumber();
     void scanWord();
+    void scanCrunched();
+    // After DATA: its items as written, up to a ":" outside quotes, go into the token's text.
+    void takeData();
+    // The length of the keyword or classic function name that starts at pos, or 0.
+    size_t reservedAt(size_t pos, Tok& kind) const;
+    bool classic() const { return m_dialect == Dialect::Classic; }
 
     std::string_view m_body;
     size_t m_pos = 0;
     int m_line;
+    Dialect m_dialect;
+    bool m_crunched;
     Token m_current;
 };
 

@@ -22,6 +22,11 @@ void Parser::finish()
     resolveJumps();
     matchLoops();
     assignCodes();
+    if (classic()) {
+        matchWhiles();
+        resolveData();
+        checkFunctions();
+    }
 }
 
 std::uint32_t Parser::startOf(int lineNumber, int fromLine) const

@@ -9,11 +9,11 @@ namespace {
 
 constexpr int kNoteLimit = 4;
 
-bool endsStatement(Tok t) { return t == Tok::End || t == Tok::Colon || t == Tok::Else; }
-
 } // namespace
 
-Program parseProgram(std::vector<ListingLine> lines)
+bool endsStatement(Tok t) { return t == Tok::End || t == Tok::Colon || t == Tok::Else; }
+
+Program parseProgram(std::vector<ListingLine> lines, Dialect dialect)
 {
     std::stable_sort(lines.begin(), lines.end(),
                      [](const ListingLine& a, const ListingLine& b) { return a.number < b.number; });
@@ -22,17 +22,35 @@ Program parseProgram(std::vector<ListingLine> lines)
             fail(lines[i].number, ErrorId::DuplicateLine,
                  lines[i].source == lines[i - 1].source ? lines[i].source
                                                         : lines[i - 1].source + " and " + lines[i].source);
-    Program program;
-    Parser parser(program);
-    for (const ListingLine& line : lines)
-        parser.line(line);
-    parser.finish();
+    auto parse = [&lines, dialect](bool preferCrunched, int& fallbacks) {
+        Program program;
+        program.dialect = dialect;
+        Parser parser(program, dialect, preferCrunched);
+        for (const ListingLine& line : lines)
+            parser.line(line);
+        parser.finish();
+        fallbacks = parser.fallbacks();
+        return program;
+    };
+    int fallbacks = 0;
+    Program program = parse(false, fallbacks);
+    // A classic listing with a line that only reads crunched is a crunched listing: its other
+    // lines are read so too where they can be ("IFA=BTHEN20" is no assignment there).
+    if (fallbacks > 0)
+        program = parse(true, fallbacks);
     return program;
 }
 
-Program parseListing(std::string_view text, std::string_view source)
+Program parseListing(std::string_view text, std::string_view source, Dialect dialect)
 {
-    return parseProgram(splitListing(text, source));
+    return parseProgram(splitListing(text, source), dialect);
+}
+
+Parser::Parser(Program& program, Dialect dialect, bool preferCrunched)
+    : m_program(program)
+    , m_dialect(dialect)
+    , m_preferCrunched(preferCrunched)
+{
 }
 
 Statement& Parser::emit(Op op)
@@ -51,11 +69,19 @@ void Parser::syntaxError(const std::string& what) const
 // line: statements
 void Parser::line(const ListingLine& line)
 {
+    if (classic())
+        classicLine(line);
+    else
+        lineWith(line, false);
+}
+
+void Parser::lineWith(const ListingLine& line, bool crunched)
+{
     m_line = line.number;
     m_ordinal = 0;
     m_lineExits.clear();
     m_lineStarts.emplace_back(line.number, static_cast<std::uint32_t>(m_program.statements.size()));
-    m_lexer.emplace(line.body, line.number);
+    m_lexer.emplace(line.body, line.number, m_dialect, crunched);
     statements();
     if (m_lexer->peek().kind == Tok::Else)
         syntaxError("ELSE without IF");
@@ -104,9 +130,19 @@ std::optional<size_t> Parser::statement()
             syntaxError("name expected after LET");
     }
     switch (token.kind) {
-    case Tok::Name: assignment(token.text); break;
-    case Tok::Print: printStatement(); break;
-    case Tok::Input: inputStatement(); break;
+    case Tok::Name: classic() ? classicAssignment(token.text) : assignment(token.text); break;
+    case Tok::Print: classic() ? classicPrint() : printStatement(); break;
+    case Tok::Input: classic() ? classicInput() : inputStatement(); break;
+    case Tok::Line: lineInput(); break;
+    case Tok::Dim: dimStatement(); break;
+    case Tok::Read: readStatement(); break;
+    case Tok::Data: dataStatement(token.text); break;
+    case Tok::Restore: restoreStatement(); break;
+    case Tok::Def: defStatement(); break;
+    case Tok::While: emit(Op::While).number = numberExpr(); break;
+    case Tok::Wend: emit(Op::Wend); break;
+    case Tok::Stop: emit(Op::Stop); break;
+    case Tok::Cls: emit(Op::Cls); break;
     case Tok::Goto: {
         const int target = lineNumber();
         emit(Op::Goto).targetLines = {target};
@@ -125,7 +161,12 @@ std::optional<size_t> Parser::statement()
     case Tok::Next: nextStatement(); break;
     case Tok::EndKw: emit(Op::End); break;
     case Tok::Clear: emit(Op::Clear); break;
-    case Tok::Randomize: emit(Op::Randomize); break;
+    case Tok::Randomize: {
+        Statement& s = emit(Op::Randomize);
+        if (classic() && !endsStatement(m_lexer->peek().kind))
+            s.number = numberExpr(); // the seed
+        break;
+    }
     case Tok::Sound: soundStatement(); break;
     case Tok::Beep: emit(Op::Beep); break;
     case Tok::Click: emit(Op::Click).number = numberExpr(); break;
@@ -169,9 +210,17 @@ void Parser::ifStatement()
     Nesting nesting(m_ifDepth, m_line, ErrorId::IfTooDeep);
     m_lexer->next();
     NumPtr condition = numberExpr();
-    m_lexer->expect(Tok::Then);
+    // Classic: IF cond GOTO n, as IF cond THEN n.
+    const bool jump = classic() && m_lexer->peek().kind == Tok::Goto;
+    if (!jump)
+        m_lexer->expect(Tok::Then);
     const size_t test = m_program.statements.size();
     emit(Op::JumpUnless).number = std::move(condition);
+    if (jump) {
+        m_lexer->next();
+        if (m_lexer->peek().kind != Tok::Number)
+            syntaxError("line number expected");
+    }
     branch();
     if (m_lexer->accept(Tok::Else)) {
         m_lineExits.push_back(m_program.statements.size());
@@ -234,7 +283,7 @@ void Parser::inputStatement()
         const std::string name = m_lexer->next().text;
         if (findBuiltin(name))
             syntaxError(name + " is a built-in function");
-        targets.push_back({name.back() == '$' ? Type::String : Type::Number, variable(name)});
+        targets.push_back({name.back() == '$' ? Type::String : Type::Number, variable(name), {}});
     } while (m_lexer->accept(Tok::Comma));
     Statement& s = emit(Op::Input);
     s.mode = mode;
@@ -282,7 +331,7 @@ void Parser::forStatement()
     const std::string name = m_lexer->next().text;
     if (name.back() == '$')
         fail(m_line, ErrorId::TypeMismatch);
-    if (findBuiltin(name))
+    if (findBuiltin(name, m_dialect))
         syntaxError(name + " is a built-in function");
     const int slot = variable(name);
     m_lexer->expect(Tok::Eq);
@@ -300,14 +349,17 @@ void Parser::forStatement()
 // next-stmt: NEXT [name]
 void Parser::nextStatement()
 {
-    int slot = -1;
-    if (m_lexer->peek().kind == Tok::Name) {
-        const std::string name = m_lexer->next().text;
-        if (name.back() == '$')
-            fail(m_line, ErrorId::TypeMismatch);
-        slot = variable(name);
-    }
-    emit(Op::Next).slot = slot;
+    // Classic: NEXT j, i closes j's loop, then i's.
+    do {
+        int slot = -1;
+        if (m_lexer->peek().kind == Tok::Name) {
+            const std::string name = m_lexer->next().text;
+            if (name.back() == '$')
+                fail(m_line, ErrorId::TypeMismatch);
+            slot = variable(name);
+        }
+        emit(Op::Next).slot = slot;
+    } while (classic() && m_lexer->accept(Tok::Comma));
 }
 
 // sound-stmt: SOUND expr ["," expr ["," expr ["," expr]]] "," expr "," expr

@@ -15,19 +15,28 @@ namespace tavena::basic {
 
 // Lines may come in any order; they run in the order of their numbers. Throws RuntimeError
 // "Line N: message" for the first error found.
-Program parseProgram(std::vector<ListingLine> lines);
+Program parseProgram(std::vector<ListingLine> lines, Dialect dialect = Dialect::Tavena);
 
 // A whole Windows-1250 listing text; source names it in messages.
-Program parseListing(std::string_view text, std::string_view source = "listing");
+Program parseListing(std::string_view text, std::string_view source = "listing", Dialect dialect = Dialect::Tavena);
+
+// A token that ends a statement: the end of the line, ":" or ELSE.
+bool endsStatement(Tok t);
 
 class Parser {
 public:
-    explicit Parser(Program& program) : m_program(program) {}
+    // preferCrunched (classic): a line that reads both ways is read with keywords inside words.
+    explicit Parser(Program& program, Dialect dialect = Dialect::Tavena, bool preferCrunched = false);
 
     // Appends the statements of one line; lines must come in ascending order.
     void line(const ListingLine& line);
     // After the last line: the END that closes the program, jumps, loops and return codes.
     void finish();
+
+    // Classic lines that could only be read the other way than the preferred one.
+    int fallbacks() const { return m_fallbacks; }
+    // The line being read, or the last one once all are read.
+    int currentLine() const { return m_line; }
 
 private:
     struct Expr {
@@ -75,11 +84,15 @@ private:
     Expr comparison();
     Expr sum();
     Expr product();
+    Expr classicProduct();
+    Expr intQuotient();
+    Expr factors();
     Expr unary();
     Expr power();
     Expr primary();
     Expr call(const Builtin& function);
     NumPtr numberExpr();
+    StrPtr stringExpr();
     NumPtr asNumber(Expr e) const;
     // The height of a node over subtrees of these heights; a chain too long to run fails.
     int heightOver(int a, int b = 0) const;
@@ -91,6 +104,39 @@ private:
     void assignCodes();
     std::uint32_t startOf(int lineNumber, int fromLine) const;
 
+    // the classic dialect (classicparser.cpp, classicstatements.cpp)
+    struct Mark {
+        size_t statements, lineStarts, trailingGosubs, data, functionUses;
+    };
+    Mark mark() const;
+    void rollback(const Mark& m);
+    void classicLine(const ListingLine& line);
+    void lineWith(const ListingLine& line, bool crunched);
+    bool classic() const { return m_dialect == Dialect::Classic; }
+    void classicAssignment(const std::string& name);
+    void classicPrint();
+    void printUsing();
+    void printItems(std::vector<PrintItem>& items);
+    void classicInput();
+    void lineInput();
+    void dimStatement();
+    void readStatement();
+    void dataStatement(const std::string& items);
+    void restoreStatement();
+    void defStatement();
+    // tallest: when given, gets the height of the tallest subscript.
+    InputTarget target(const std::string& name, int* tallest = nullptr);
+    std::vector<NumPtr> subscripts(int* tallest = nullptr);
+    int arraySlot(const std::string& name);
+    Expr element(const std::string& name);
+    Expr classicCall(const std::string& name);
+    std::string arguments(CallExprs& args, int& tallest);
+    Expr userCall();
+    UserFunction& userFunction(const std::string& name);
+    void matchWhiles();
+    void resolveData();
+    void checkFunctions();
+
     Program& m_program;
     std::optional<Lexer> m_lexer;
     int m_line = 0;
@@ -101,6 +147,18 @@ private:
     std::vector<std::pair<int, std::uint32_t>> m_lineStarts; // line number, first statement
     std::vector<size_t> m_trailingGosubs; // GOSUBs after which nothing of their line runs
     std::unordered_map<std::string, int> m_numberSlots, m_stringSlots;
+
+    Dialect m_dialect;
+    bool m_preferCrunched;
+    int m_fallbacks = 0;
+    std::vector<std::pair<int, size_t>> m_dataStarts; // line number, its first DATA item
+    struct FunctionUse {
+        UserFunction* function;
+        int line;
+        std::string argTypes; // 'n' and 's', in order
+    };
+    std::vector<FunctionUse> m_functionUses;
+    std::unordered_map<std::string, int> m_numberArraySlots, m_stringArraySlots;
 };
 
 } // namespace tavena::basic

@@ -1,7 +1,8 @@
 // tavena-console: the machine with a text host, playing the stored program or a listing file.
 
+#include "basic/detect.h"
+#include "basic/listing.h"
 #include "basic/interpreter.h"
-#include "basic/parser.h"
 #include "console/consoleaudio.h"
 #include "console/consolehost.h"
 #include "console/consoleoutput.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kEnglish = 2000;
 constexpr const char* kMemoryImage = "ram.dat";
 
-basic::Program loadListingFile(const std::string& path)
+basic::Program loadListingFile(const std::string& path, std::optional<basic::Dialect> dialect)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -40,8 +41,8 @@ basic::Program loadListingFile(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     const size_t slash = path.find_last_of('/');
-    return basic::parseListing(basic::listingFromUtf8(text.str()),
-                               slash == std::string::npos ? path : path.substr(slash + 1));
+    return basic::loadListing(basic::listingFromUtf8(text.str()),
+                              slash == std::string::npos ? path : path.substr(slash + 1), dialect);
 }
 
 void report(const std::string& cp1250Message)
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
     const basic::Program* program = nullptr;
     try {
         if (!options.listing.empty())
-            program = &listing.emplace(loadListingFile(options.listing));
+            program = &listing.emplace(loadListingFile(options.listing, options.dialect));
         else
             program = &storedprogram();
     } catch (const RuntimeError& e) {

@@ -49,6 +49,12 @@ Options parseOptions(const std::vector<std::string>& args)
             options.sounds = true;
         else if (arg == "--bank")
             bank = value();
+        else if (arg == "--dialect") {
+            const std::string& name = value();
+            options.dialect = basic::dialectNamed(name);
+            if (!options.dialect)
+                throw std::invalid_argument("--dialect takes tavena or classic, not \"" + name + "\"");
+        }
         else if (arg.size() > 1 && arg[0] == '-')
             throw std::invalid_argument("unknown option " + arg);
         else if (!options.listing.empty())
@@ -61,6 +67,8 @@ Options parseOptions(const std::vector<std::string>& args)
             throw std::invalid_argument("--voice needs --speech");
         options.voice = *voice;
     }
+    if (options.dialect && options.listing.empty())
+        throw std::invalid_argument("--dialect needs a listing file");
     if (bank) {
         if (!options.sounds)
             throw std::invalid_argument("--bank needs --sounds");
@@ -73,7 +81,7 @@ std::string usage(const std::string& program)
 {
     return "Usage: " + program + " [options] [listing.bas]\n"
            "\n"
-           "Plays the Tavena's stored adventure, or the Tavena BASIC listing given (UTF-8), in the\n"
+           "Plays the Tavena's stored adventure, or the BASIC listing given (UTF-8), in the\n"
            "terminal. What the program prints appears line by line as it is written; INPUT reads a\n"
            "line you type and press Enter on; INKEY$ takes a key pressed without waiting (from a\n"
            "pipe, the next byte if one is there). A key pressed during a SOUND ends it. The end of\n"
@@ -92,6 +100,9 @@ std::string usage(const std::string& program)
            "  --sounds          SOUND, BEEP and CLICK really play, from the sound bank sounds.dat\n"
            "                    in the current folder; combine with --sounds-as-text for both\n"
            "  --bank FILE       the sound bank --sounds plays from, instead of sounds.dat\n"
+           "  --dialect NAME    reads the listing as Tavena BASIC (tavena) or as the classic\n"
+           "                    Microsoft BASIC of the old books (classic); without it, a listing\n"
+           "                    that only the classic dialect can read is classic\n"
            "  --help            this text\n"
            "\n"
            "Without an audio device --speech and --sounds stay silent but keep their timing. A sound\n"

@@ -1,6 +1,8 @@
 #pragma once
 // The console player's command line.
 
+#include "basic/dialect.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@ namespace tavena::console {
 
 struct Options {
     std::string listing;                 // a listing file; empty for the stored program
+    std::optional<basic::Dialect> dialect; // the listing's dialect; found from its text when unset
     std::optional<int> hour;             // the hour TIME$ reports
     std::optional<std::uint64_t> randomSeed;   // every reseed of the random numbers uses it
     bool soundsAsText = false;

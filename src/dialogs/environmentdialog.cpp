@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,6 +19,7 @@ namespace tavena {
 EnvironmentDialog::EnvironmentDialog(const Profile& profile, int& languagebase, QWidget* parent)
     : QDialog(parent)
     , languagergroup(new QGroupBox(this))
+    , brailledisplaychk(new QCheckBox(this))
     , okbitbtn(new QPushButton(this))
     , cancelbitbtn(new QPushButton(this))
     , m_languagebase(languagebase)
@@ -25,6 +27,7 @@ EnvironmentDialog::EnvironmentDialog(const Profile& profile, int& languagebase, 
 {
     setObjectName("environmentdialog");
     languagergroup->setObjectName("languagergroup");
+    brailledisplaychk->setObjectName("brailledisplaychk");
     okbitbtn->setObjectName("okbitbtn");
     cancelbitbtn->setObjectName("cancelbitbtn");
     okbitbtn->setDefault(true);
@@ -46,11 +49,13 @@ EnvironmentDialog::EnvironmentDialog(const Profile& profile, int& languagebase, 
     buttons->addWidget(cancelbitbtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(languagergroup, 1);
+    layout->addWidget(brailledisplaychk);
     layout->addLayout(buttons);
     resize(481, 315);
 
     QWidget* previous = languageitems.empty() ? nullptr : languageitems.back();
-    for (QWidget* next : {static_cast<QWidget*>(okbitbtn), static_cast<QWidget*>(cancelbitbtn)}) {
+    for (QWidget* next : {static_cast<QWidget*>(brailledisplaychk), static_cast<QWidget*>(okbitbtn),
+                          static_cast<QWidget*>(cancelbitbtn)}) {
         if (previous)
             setTabOrder(previous, next);
         previous = next;
@@ -112,6 +117,8 @@ void EnvironmentDialog::setCaptions()
     setWindowTitle(uiText(m_languagebase, sid::EnvironmentCaption));
     languagergroup->setTitle(uiText(m_languagebase, sid::LanguageGroup));
     nameForScreenReader(languagergroup, languagergroup->title());
+    brailledisplaychk->setText(uiText(m_languagebase, sid::BrailleDisplay));
+    nameForScreenReader(brailledisplaychk, brailledisplaychk->text());
     okbitbtn->setText(uiText(m_languagebase, sid::Ok));
     nameForScreenReader(okbitbtn, okbitbtn->text());
     cancelbitbtn->setText(uiText(m_languagebase, sid::Cancel));

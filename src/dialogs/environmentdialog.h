@@ -1,10 +1,12 @@
 #pragma once
-// The environment dialog: the user-interface language, previewed in the dialog's own captions.
+// The environment dialog: the user-interface language, previewed in the dialog's own captions,
+// and whether a Braille display is used.
 
 #include <QDialog>
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -30,6 +32,7 @@ public:
 
     QGroupBox* languagergroup;
     std::vector<QRadioButton*> languageitems;
+    QCheckBox* brailledisplaychk; // the Braille display through BRLTTY is used
     QPushButton* okbitbtn;
     QPushButton* cancelbitbtn;
 

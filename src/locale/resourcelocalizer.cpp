@@ -69,6 +69,7 @@ constexpr std::array<Row, sid::Count> kTable = {{
     {"Prosím přepiš", "Please retype", "Prosím prepíš"},
     {"U&končit program", "E&xit program", "U&končiť program"},
     {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
+    {"&Braillský řádek", "&Braille display", "&Braillský riadok"},
     {"Nelze zapsat do souboru %s: %s.", "Unable to write to %s: %s.", "Nie je možné zapísať do súboru %s: %s."},
     {"Nelze přečíst soubor %s: %s.", "Unable to read %s: %s.", "Nie je možné prečítať súbor %s: %s."},
     {"na disku není volné místo", "the disk is full", "na disku nie je voľné miesto"},

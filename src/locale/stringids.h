@@ -51,20 +51,21 @@ enum : int {
     PleaseRetype = 44,
     ExitProgram = 45,
     BrailleKeyboard = 46,
-    CannotWriteFile = 47,   // "%s": the file, then the reason
-    CannotReadFile = 48,
-    ReasonNoSpace = 49,
-    ReasonReadOnlyFile = 50,
-    ReasonReadOnlyDisk = 51,
-    ReasonNoPermission = 52,
-    ReasonNoFolder = 53,
-    MemoryImageKept = 54,
-    UnknownLanguage = 55,   // "%s": the number found
-    NoSoundDevice = 56,
-    NoEspeakVoice = 57,     // "%s": the engine's reason
-    NoSpeechService = 58,
-    TitleSilent = 59,
-    TitleMute = 60,
+    BrailleDisplay = 47,
+    CannotWriteFile = 48,   // "%s": the file, then the reason
+    CannotReadFile = 49,
+    ReasonNoSpace = 50,
+    ReasonReadOnlyFile = 51,
+    ReasonReadOnlyDisk = 52,
+    ReasonNoPermission = 53,
+    ReasonNoFolder = 54,
+    MemoryImageKept = 55,
+    UnknownLanguage = 56,   // "%s": the number found
+    NoSoundDevice = 57,
+    NoEspeakVoice = 58,     // "%s": the engine's reason
+    NoSpeechService = 59,
+    TitleSilent = 60,
+    TitleMute = 61,
     Count // the number of strings
 };
 

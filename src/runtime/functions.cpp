@@ -56,6 +56,11 @@ void RandomGenerator::seedFromClock()
         static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())));
 }
 
+void RandomGenerator::seedWith(std::uint64_t value)
+{
+    m_engine.seed(m_fixedSeed.value_or(value));
+}
+
 std::string timestr(const TimeOfDay& time)
 {
     char buf[16];

@@ -19,6 +19,10 @@ public:
     double rnd(double x);
     // Reseeds from the clock, or from the fixed random seed when one is set.
     void seedFromClock();
+    // Reseeds from value, or from the fixed random seed when one is set.
+    void seedWith(std::uint64_t value);
+    // One draw in [0, 1), for the classic RND that keeps no second draw.
+    double next() { return draw(); }
     // Every later reseed uses this value instead of the clock, so a run can be replayed.
     void fixSeed(std::uint64_t value);
     // Tests script the draws: each draw calls source instead of the generator.

@@ -18,6 +18,11 @@ std::string trimmedControls(const std::string& s)
 
 } // namespace
 
+std::optional<std::string> TavCommands::entry()
+{
+    return m_host.dataEntry();
+}
+
 void TavCommands::input(std::string& variable, std::uint8_t mode)
 {
     if (mode == 0 || mode == 2)

@@ -35,7 +35,11 @@ void TavCommands::print(const std::string& text, std::uint8_t mode)
 
 void TavCommands::printnum(std::uint8_t mode, double value)
 {
-    const std::string text = numtostr(value);
+    printplain(numtostr(value), mode);
+}
+
+void TavCommands::printplain(const std::string& text, std::uint8_t mode)
+{
     screen.sepmode = mode;
     screen.screenwrite(text);
     if (!text.empty())

@@ -9,6 +9,7 @@
 #include "runtime/speechoutput.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     // PRINT of one item: written, then spoken (leading ". , ; ?" become 300 ms pauses).
     void print(const std::string& text, std::uint8_t mode);
     void printnum(std::uint8_t mode, double value);
+    // Written, then spoken as it is, marks at its front included (a number such as " .5").
+    void printplain(const std::string& text, std::uint8_t mode);
     std::string numtostr(double value) const;
     // Before each run: pending input dropped, sound defaults back, cursor to column 0.
     void resetscreen();
@@ -29,6 +32,9 @@ public:
     // INPUT of one variable; mode 0 drops leftovers and shows no prompt, 2 drops them and
     // prompts, 1 (and above 2) hands out the leftover fields of the last entry first.
     void input(std::string& variable, std::uint8_t mode);
+    // The next entry of the data-entry dialog as typed, not split into fields; nullopt when
+    // the dialog was closed without OK.
+    std::optional<std::string> entry();
     // INKEY$: one pass of the event loop, then the key buffer, emptied.
     std::string inkey();
 

@@ -65,6 +65,16 @@ void savesapi5(Profile& profile, bool on)
     profile.writeBool("Voice", "SAPI5", on);
 }
 
+bool loadbrailledisplay(const Profile& profile)
+{
+    return profile.readBool("environment", "brailledisplay", true);
+}
+
+void savebrailledisplay(Profile& profile, bool on)
+{
+    profile.writeBool("environment", "brailledisplay", on);
+}
+
 bool loadvoiceallowed(const Profile& profile)
 {
     return profile.readBool("voice", "voiceallowed", true);

@@ -31,6 +31,10 @@ void loadsettings(Profile& profile, GeneralSettings& settings, bool voiceEngineE
 void savesettings(Profile& profile, const GeneralSettings& settings);
 void savesapi5(Profile& profile, bool on);
 
+// Whether the Braille display is used (the environment dialog); on unless switched off.
+bool loadbrailledisplay(const Profile& profile);
+void savebrailledisplay(Profile& profile, bool on);
+
 // The voice dialog reads whether speech is allowed when it is created.
 bool loadvoiceallowed(const Profile& profile);
 

@@ -172,7 +172,9 @@ TEST(Limits, DeepOrLongLinesAreRefusedWithTheirLine)
     struct Case {
         std::string listing;
         std::string message;
+        Dialect dialect = Dialect::Tavena;
     };
+    const std::string longSum = "1" + repeated(" + 1", 990);
     const std::vector<Case> cases = {
         {"10 END\n20 a = 1" + repeated(" + 1", 170000), "Line 20: expression too long"},
         {"10 a = 1" + repeated(" AND 1", 170000), "Line 10: expression too long"},
@@ -182,10 +184,18 @@ TEST(Limits, DeepOrLongLinesAreRefusedWithTheirLine)
         {"10 a = " + repeated("LEN(STR$(", 5000) + "1" + repeated("))", 5000), "Line 10: expression too deeply nested"},
         {"10 a = " + repeated("-", 170000) + "1", "Line 10: expression too deeply nested"},
         {"30 " + repeated("IF 1 THEN ", 65000) + "PRINT 1", "Line 30: IF nested too deeply"},
+        // the classic dialect's calls, array elements and functions count what they hold
+        {"10 A = ABS(" + longSum + ") + 1" + repeated(" + 1", 20), "Line 10: expression too long", Dialect::Classic},
+        {"10 DIM A(5)\n20 B = A(" + longSum + ") + 1" + repeated(" + 1", 20), "Line 20: expression too long",
+         Dialect::Classic},
+        {"10 A = FN F(" + longSum + ")" + repeated(" + 1", 20), "Line 10: expression too long", Dialect::Classic},
+        {"10 DEF FN F(X) = FN F(X)" + repeated(" + 1", 150), "Line 10: expression too long", Dialect::Classic},
+        {"10 A = " + repeated("ABS(", 5000) + "1" + repeated(")", 5000), "Line 10: expression too deeply nested",
+         Dialect::Classic},
     };
     for (const Case& c : cases) {
         try {
-            parseListing(c.listing);
+            parseListing(c.listing, "listing", c.dialect);
             ADD_FAILURE() << "no error: " << c.message;
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.what(), c.message);

@@ -60,6 +60,18 @@ TEST(Console, AFailedRunIsReportedWithItsLine)
     EXPECT_EQ(o.err, "Line 20: RETURN without GOSUB\n");
 }
 
+TEST(Console, PlaysAClassicListingFoundFromItsTextOrNamed)
+{
+    for (const std::string options : {"", "--dialect CLASSIC "}) {
+        const Outcome o = play(options + listing("classic.bas"), "Bob\n");
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, "NAME? Bob\nHI Bob .25 \n") << options;
+    }
+    const Outcome own = play("--dialect tavena " + listing("classic.bas"), "");
+    EXPECT_EQ(own.status, 1);
+    EXPECT_EQ(own.err, "Line 10: syntax error: variable expected\n");
+}
+
 TEST(Console, AMissingListingIsReported)
 {
     const Outcome o = play("no-such-listing.bas", "");
@@ -70,10 +82,12 @@ TEST(Console, AMissingListingIsReported)
 TEST(Console, OptionsAreChecked)
 {
     EXPECT_EQ(play("--help", "").status, 0);
-    for (const char* option : {"--sounds-as-text", "--instant", "--speech", "--voice NAME", "--sounds ", "--bank FILE"})
+    for (const char* option :
+         {"--sounds-as-text", "--instant", "--speech", "--voice NAME", "--sounds ", "--bank FILE", "--dialect NAME"})
         EXPECT_NE(play("--help", "").out.find(option), std::string::npos) << option;
     for (const char* wrong :
-         {"--hour 24", "--hour", "--seed x", "--loud", "a.bas b.bas", "--voice Slovak", "--speech --voice", "--bank b.dat"}) {
+         {"--hour 24", "--hour", "--seed x", "--loud", "a.bas b.bas", "--voice Slovak", "--speech --voice", "--bank b.dat",
+          "--dialect gw a.bas", "--dialect classic"}) {
         const Outcome o = play(wrong, "");
         EXPECT_EQ(o.status, 2) << wrong;
         EXPECT_NE(o.err.find("--help"), std::string::npos) << wrong;

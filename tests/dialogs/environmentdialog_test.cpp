@@ -3,6 +3,7 @@
 #include "dialogs/onmodal.h"
 #include "settings/profile.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,15 +41,16 @@ struct CreationCase {
     const char* group;
     const char* ok;
     const char* cancel;
+    const char* brailleDisplay;
 };
 
 TEST_F(EnvironmentDialogTest, CreationTakesTheSavedLanguageAndItsCaptions)
 {
     const CreationCase cases[] = {
-        {std::nullopt, 1000, "Nastavení prostředí", "&jazyk", "&Ok", "Zrušit"},
-        {2000, 2000, "environment settings", "&Language", "&OK", "Cancel"},
-        {3000, 3000, "Nastavenie prostredia", "&jazyk", "&Ok", "Zrušiť"},
-        {1500, 1500, "", "", "", ""},
+        {std::nullopt, 1000, "Nastavení prostředí", "&jazyk", "&Ok", "Zrušit", "&Braillský řádek"},
+        {2000, 2000, "environment settings", "&Language", "&OK", "Cancel", "&Braille display"},
+        {3000, 3000, "Nastavenie prostredia", "&jazyk", "&Ok", "Zrušiť", "&Braillský riadok"},
+        {1500, 1500, "", "", "", "", ""},
     };
     for (const CreationCase& c : cases) {
         SCOPED_TRACE(c.languagebase);
@@ -58,6 +60,7 @@ TEST_F(EnvironmentDialogTest, CreationTakesTheSavedLanguageAndItsCaptions)
         EXPECT_EQ(d.languagergroup->title(), QString::fromUtf8(c.group));
         EXPECT_EQ(d.okbitbtn->text(), QString::fromUtf8(c.ok));
         EXPECT_EQ(d.cancelbitbtn->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(d.brailledisplaychk->text(), QString::fromUtf8(c.brailleDisplay));
         EXPECT_EQ(d.itemIndex(), 0);
     }
 }
@@ -118,7 +121,7 @@ TEST_F(EnvironmentDialogTest, KeyboardReachesEveryControl)
         altLanguageFocusesTheSelection = d.focusWidget() == d.languageitems[1];
         // An arrow key in the group selects the next language, as a click would.
         QTest::keyClick(d.focusWidget(), Qt::Key_Down);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             focusOrder << d.focusWidget()->objectName();
             QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
         }
@@ -127,7 +130,7 @@ TEST_F(EnvironmentDialogTest, KeyboardReachesEveryControl)
     EXPECT_EQ(d.exec(), QDialog::Rejected);
     EXPECT_TRUE(altLanguageFocusesTheSelection);
     EXPECT_EQ(languagebase, 3000);
-    EXPECT_EQ(focusOrder, (QStringList{"languageitem3000", "okbitbtn", "cancelbitbtn"}));
+    EXPECT_EQ(focusOrder, (QStringList{"languageitem3000", "brailledisplaychk", "okbitbtn", "cancelbitbtn"}));
 }
 
 TEST_F(EnvironmentDialogTest, EnterConfirms)

@@ -1,0 +1,20 @@
+#pragma once
+// Numbers as classic Microsoft BASIC writes and reads them.
+
+#include <string>
+#include <string_view>
+
+namespace tavena::basic {
+
+// Seven significant digits after a sign place (a blank, or "-"), no leading zero, and the
+// exponent form "1.234568E+07" where the fixed form would need more than seven digits:
+// 1/3 gives " .3333333", -2.5 "-2.5", 1E7 " 1E+07". STR$ gives this; PRINT adds a blank.
+std::string classicNumber(double value);
+
+// VAL: the number at the start of the text after blanks, 0 when none starts it ("12AB" is 12).
+double classicVal(std::string_view text);
+
+// A whole field of INPUT or DATA read as a number; false when it is not one. A blank field is 0.
+bool readClassicNumber(std::string_view text, double& value);
+
+} // namespace tavena::basic

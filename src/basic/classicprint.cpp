@@ -1,0 +1,78 @@
+#include "basic/classicprint.h"
+
+#include "basic/classicnumber.h"
+#include "runtime/functions.h"
+#include "runtime/tavcommands.h"
+
+#include <cmath>
+
+namespace tavena::basic {
+
+int ClassicPrinter::column() const
+{
+    return m_machine.screen.cursor().getcol();
+}
+
+// Blanks go to the screen only: there is nothing in them to say.
+void ClassicPrinter::blanks(int count)
+{
+    if (count <= 0)
+        return;
+    m_machine.screen.sepmode = 1;
+    m_machine.screen.screenwrite(std::string(static_cast<size_t>(count), ' '));
+}
+
+void ClassicPrinter::makeRoom(size_t length)
+{
+    const auto col = static_cast<size_t>(column());
+    if (col > 0 && col + length > Screen::kColumns && length <= Screen::kColumns)
+        endLine();
+}
+
+void ClassicPrinter::text(const std::string& text)
+{
+    makeRoom(text.size());
+    m_machine.print(text, 1);
+}
+
+void ClassicPrinter::number(double value)
+{
+    plain(classicNumber(value) + ' ');
+}
+
+void ClassicPrinter::plain(const std::string& text)
+{
+    makeRoom(text.size());
+    m_machine.printplain(text, 1);
+}
+
+void ClassicPrinter::nextZone()
+{
+    const int col = column();
+    if (col >= kLastZoneEnd)
+        endLine();
+    else
+        blanks(kZoneWidth - col % kZoneWidth);
+}
+
+void ClassicPrinter::tab(double column)
+{
+    const std::int64_t n = truncate(std::round(column));
+    const int target = static_cast<int>((n < 1 ? 0 : n - 1) % Screen::kColumns);
+    if (this->column() > target)
+        endLine();
+    blanks(target - this->column());
+}
+
+void ClassicPrinter::spaces(double count)
+{
+    const std::int64_t n = truncate(std::round(count));
+    blanks(n < 0 ? 0 : static_cast<int>(n % Screen::kColumns));
+}
+
+void ClassicPrinter::endLine()
+{
+    m_machine.print({}, 0);
+}
+
+} // namespace tavena::basic
