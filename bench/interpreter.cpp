@@ -26,6 +26,7 @@ constexpr int kRepeats = 5;
 struct Listing {
     const char* what;
     const char* text; // "n" is the number of iterations
+    basic::Dialect dialect = basic::Dialect::Tavena;
 };
 
 const Listing kListings[] = {
@@ -42,6 +43,10 @@ const Listing kListings[] = {
      "20 FOR i = 1 TO n\n"
      "30 b$ = LEFT$(a$, 6) + RIGHT$(a$, 5): v = VAL(\"12.5\")\n"
      "40 NEXT i\n"},
+    {"classic: array element, DEF FN, MID$",
+     "10 DIM A(100): DEF FNS(X)=X*X: A$=\"TAVENA\"\n"
+     "20 FOR I=1 TO N: A(I MOD 100)=FNS(I): B$=MID$(A$,2,3): NEXT I\n",
+     basic::Dialect::Classic},
 };
 
 double microsecondsPerIteration(const Listing& listing)
@@ -52,7 +57,7 @@ double microsecondsPerIteration(const Listing& listing)
     const int languagebase = 2000;
     TavCommands machine(host, speech, sounds, languagebase);
     const basic::Program program =
-        basic::parseListing("1 n = " + std::to_string(kIterations) + "\n" + listing.text);
+        basic::parseListing("1 n = " + std::to_string(kIterations) + "\n" + listing.text, "listing", listing.dialect);
     basic::Interpreter interpreter(program, machine);
 
     double best = 1e300;

@@ -3,7 +3,6 @@
 #include "app/programwindows.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 #include <clocale>
 
@@ -11,7 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    tavena::ProgramWindows windows(QDir::current().filePath("tavena.ini"));
+    const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
+    tavena::ProgramWindows windows(locations);
     // A start-up notice (a benchmark machine may have no sound device) must not wait for a click.
     windows.mainWindow.messageBoxHook = [](const QString&) {};
     windows.mainWindow.show();

@@ -1,17 +1,30 @@
 // Program entry: every window, then the event loop until the main window closes.
 
+#include "app/commandline.h"
 #include "app/programwindows.h"
+#include "app/screenreader.h"
 
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    if (const auto answer = tavena::answerCommandLine("tavena", std::vector<std::string>(argv + 1, argv + argc))) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     // Qt takes the user's locale for C's number formatting too; the machine formats numbers itself.
     std::setlocale(LC_NUMERIC, "C");
     app.setWindowIcon(tavena::programIcon());
-    tavena::ProgramWindows windows(tavena::settingsPathBesideExecutable());
+    const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
+    tavena::ProgramWindows windows(locations);
     windows.mainWindow.show();
+    const std::unique_ptr<tavena::ScreenReaderProbe> screenReader = tavena::screenReaderProbe();
+    screenReader->ask([&windows](bool on) {
+        if (on)
+            windows.mainWindow.tellAboutScreenReader();
+    });
     return app.exec();
 }

@@ -20,14 +20,14 @@
 namespace tavena {
 namespace {
 
-constexpr const char* kMemoryImage = "ram.dat";
 constexpr const char* kDataFile = "data.dta";
 
 } // namespace
 
-MainWindow::MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines, QWidget* parent)
+MainWindow::MainWindow(const FileLocations& locations, SpeechService::EnumFactory engines, QWidget* parent)
     : QMainWindow(parent)
-    , m_profile(settingsPath.toStdString())
+    , m_locations(locations)
+    , m_profile(locations.settingsFile().string())
     , m_speech(m_host, voiceallowed, usesapi5, engines ? std::move(engines) : MainWindow::speechEngines(m_audio),
                MainWindow::desktopVoice())
     , m_machine(m_host, m_speech, m_sounds, languagebase)
@@ -97,7 +97,7 @@ void MainWindow::FormCreate()
         m_speech.connectDesktopVoice();
 
     try {
-        m_memory.loadram(kMemoryImage);
+        m_memory.loadram(m_locations.memoryImage().string());
     } catch (const FileError& e) {
         // Said once, here: the end then leaves the image as it is.
         m_notices.add(fileErrorMessage(e, languagebase) + "\n"
@@ -201,7 +201,7 @@ void MainWindow::StartsubmenuClick()
 void MainWindow::saveram()
 {
     try {
-        m_memory.saveram(kMemoryImage);
+        m_memory.saveram(m_locations.memoryImage().string());
     } catch (const FileError& e) {
         reportFileError(e);
     }

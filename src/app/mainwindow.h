@@ -15,6 +15,7 @@
 #include "speech/speechservice.h"
 #include "speech/voicesettings.h"
 #include "runtime/tavcommands.h"
+#include "settings/filelocations.h"
 #include "settings/profile.h"
 #include "settings/safefile.h"
 #include "settings/settings.h"
@@ -40,9 +41,10 @@ class AboutBox;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // settingsPath: the settings file beside the executable. engines makes the enumerator of the
-    // selectable-voice engine; without one the embedded eSpeak NG is used (tests pass others).
-    explicit MainWindow(const QString& settingsPath, SpeechService::EnumFactory engines = {},
+    // locations: where the data files are found and the settings file and memory image kept; it
+    // outlives the window. engines makes the enumerator of the selectable-voice engine; without
+    // one the embedded eSpeak NG is used (tests pass others).
+    explicit MainWindow(const FileLocations& locations, SpeechService::EnumFactory engines = {},
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -79,6 +81,8 @@ public:
 
     // --- speech (mainwindow_speech.cpp) ---
     void setVoiceDialog(VoiceDialog* dialog) { m_voiceDialog = dialog; }
+    // A screen reader is speaking too: the first time, say how to keep the two apart.
+    void tellAboutScreenReader();
     SpeechService& speech() { return m_speech; }
     const Profile& profile() const { return m_profile; }
     // For the sounds dialog when the voice is switched on.
@@ -163,6 +167,7 @@ private:
     // --- end keyboard ---
 
 private:
+    const FileLocations& m_locations;
     Profile m_profile;
     Memory m_memory;
     AppHost m_host;

@@ -31,17 +31,19 @@ void MainWindow::FormCreateKeys()
 
     // A file that fails stops the loading here; the program runs on with what was loaded.
     try {
-        std::string notice = loadbrailletable(kBrailleTableFile, m_braille.table);
+        std::string notice = loadbrailletable(m_locations.dataFile(kBrailleTableFile).string(), m_braille.table);
         if (!notice.empty())
             reportError(toQString(notice));
         m_braille.activeprefix.clear();
         // A language the string table does not know has no echo file.
         const std::string language = TResourceLocalizer::GetString(languagebase, sid::LanguageWord);
         if (!language.empty()) {
-            notice = loadechokeys(language + ".eky", m_echokeys);
+            notice = loadechokeys(m_locations.dataFile(language + ".eky").string(), m_echokeys);
             if (!notice.empty())
                 reportError(toQString(notice));
         }
+    } catch (const MissingDataFile& e) {
+        reportError(QString::fromStdString(missingFileMessage(e, languagebase)));
     } catch (const std::exception& e) {
         reportError(toQString(e.what()));
     }

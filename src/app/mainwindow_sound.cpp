@@ -6,11 +6,9 @@
 #include "app/processend.h"
 #include "audio/soundbank.h"
 #include "dialogs/qtext.h"
-#include "locale/stringids.h"
 
 #include <QMessageBox>
 #include <cstdlib>
-#include <filesystem>
 
 namespace tavena {
 namespace {
@@ -21,11 +19,10 @@ constexpr const char* kSoundBank = "sounds.dat";
 
 void MainWindow::loadsoundbank()
 {
-    std::error_code error;
-    if (!std::filesystem::exists(kSoundBank, error))
-        endAtStartup(uiText(languagebase, sid::CannotFindFile) + " " + kSoundBank);
     try {
-        m_sounds.load(kSoundBank);
+        m_sounds.load(m_locations.dataFile(kSoundBank).string());
+    } catch (const MissingDataFile& e) {
+        endAtStartup(QString::fromStdString(missingFileMessage(e, languagebase)));
     } catch (const SoundBankError& e) {
         endAtStartup(toQString(e.what()));
     }

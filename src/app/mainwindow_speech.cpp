@@ -96,6 +96,19 @@ void MainWindow::savevoicesettings()
     }
 }
 
+void MainWindow::tellAboutScreenReader()
+{
+    if (!voiceallowed || running() || loadscreenreadertold(m_profile))
+        return;
+    try {
+        prepareSpeech();
+        m_speech.speaknowait(TResourceLocalizer::GetString(languagebase, sid::ScreenReaderHint));
+        savescreenreadertold(m_profile);
+    } catch (const std::exception& e) {
+        reportError(toQString(e.what()));
+    }
+}
+
 // Before a run with the selectable-voice engine: the saved voice, or the default one chosen
 // and saved at the first run.
 void MainWindow::prepareSpeech()

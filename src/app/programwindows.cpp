@@ -3,13 +3,11 @@
 #include "brailledisplay/brlapidisplay.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 
 namespace tavena {
 
-ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<BrailleDisplay> display)
-    : mainWindow(settingsPath)
+ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<BrailleDisplay> display)
+    : mainWindow(locations)
     , dataEntry(mainWindow.languagebase, mainWindow.dataEntryServices(), [this] { mainWindow.endProcess(); },
                 &mainWindow)
     , environment(mainWindow.profile(), mainWindow.languagebase, &mainWindow)
@@ -41,13 +39,6 @@ ProgramWindows::ProgramWindows(const QString& settingsPath, std::unique_ptr<Brai
     brailleFocus.setEnabled(loadbrailledisplay(mainWindow.profile()));
     QObject::connect(&environment, &QDialog::accepted, &brailleFocus,
                      [this] { brailleFocus.setEnabled(environment.brailledisplaychk->isChecked()); });
-}
-
-QString settingsPathBesideExecutable()
-{
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
-    const QString name = exe.suffix().isEmpty() ? exe.fileName() : exe.completeBaseName();
-    return exe.absolutePath() + "/" + name + ".ini";
 }
 
 } // namespace tavena

@@ -22,8 +22,9 @@ namespace tavena {
 
 class ProgramWindows {
 public:
-    // display: the Braille display; without one, BRLTTY's through BrlAPI.
-    explicit ProgramWindows(const QString& settingsPath, std::unique_ptr<BrailleDisplay> display = {});
+    // locations outlives the windows. display: the Braille display; without one, BRLTTY's through
+    // BrlAPI.
+    explicit ProgramWindows(const FileLocations& locations, std::unique_ptr<BrailleDisplay> display = {});
 
     MainWindow mainWindow;
     DataEntryDialog dataEntry;
@@ -39,8 +40,5 @@ public:
     DataEntryBraille dataEntryBraille;
     ReviewBraille reviewBraille;
 };
-
-// The executable's path with its extension replaced by ".ini".
-QString settingsPathBesideExecutable();
 
 } // namespace tavena

@@ -68,8 +68,11 @@ std::string classicNumber(double value)
 {
     if (value == 0)
         return " 0";
-    if (!std::isfinite(value))
-        return (value < 0 ? "" : " ") + numtostr(value, '.');
+    if (!std::isfinite(value)) {
+        std::string out = value < 0 ? "" : " ";
+        out += numtostr(value, '.');
+        return out;
+    }
 
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, std::fabs(value));

@@ -25,7 +25,7 @@ void ClassicPrinter::blanks(int count)
 void ClassicPrinter::makeRoom(size_t length)
 {
     const auto col = static_cast<size_t>(column());
-    if (col > 0 && col + length > Screen::kColumns && length <= Screen::kColumns)
+    if (col > 0 && col + length > Screen::kColumns)
         endLine();
 }
 
@@ -55,9 +55,16 @@ void ClassicPrinter::nextZone()
         blanks(kZoneWidth - col % kZoneWidth);
 }
 
+// A negative TAB or SPC counts as its low byte, as on the old machines: SPC(-1) is SPC(255).
+std::int64_t ClassicPrinter::countOf(double value)
+{
+    const std::int64_t n = truncate(std::round(value));
+    return n < 0 ? (n % 256 + 256) % 256 : n;
+}
+
 void ClassicPrinter::tab(double column)
 {
-    const std::int64_t n = truncate(std::round(column));
+    const std::int64_t n = countOf(column);
     const int target = static_cast<int>((n < 1 ? 0 : n - 1) % Screen::kColumns);
     if (this->column() > target)
         endLine();
@@ -66,8 +73,7 @@ void ClassicPrinter::tab(double column)
 
 void ClassicPrinter::spaces(double count)
 {
-    const std::int64_t n = truncate(std::round(count));
-    blanks(n < 0 ? 0 : static_cast<int>(n % Screen::kColumns));
+    blanks(static_cast<int>(countOf(count) % Screen::kColumns));
 }
 
 void ClassicPrinter::endLine()

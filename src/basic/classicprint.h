@@ -1,8 +1,9 @@
 #pragma once
 // PRINT as classic BASIC lays it out, on the machine's screen and through its voice: print
 // zones of 14 columns, TAB and SPC, and an item that does not fit on the rest of a line
-// starting on the next one.
+// starting on the next one (and wrapping there when it is longer than a line).
 
+#include <cstdint>
 #include <string>
 
 namespace tavena {
@@ -34,6 +35,7 @@ private:
     int column() const;
     void blanks(int count);
     void makeRoom(size_t length);
+    static std::int64_t countOf(double value);
 
     TavCommands& m_machine;
 };

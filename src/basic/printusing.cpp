@@ -100,9 +100,15 @@ std::string formatNumber(const NumberField& field, double value)
     const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
     if (whole == "0" && field.whole - (field.dollar ? 1 : 0) - (negative && !field.leadingSign ? 1 : 0) <= 0)
         whole.clear();
-    if (field.commas)
-        for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-            whole.insert(static_cast<size_t>(i), ",");
+    if (field.commas) {
+        std::string grouped;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0)
+                grouped += ',';
+            grouped += whole[i];
+        }
+        whole = std::move(grouped);
+    }
 
     std::string body;
     if (field.leadingSign)
@@ -110,15 +116,16 @@ std::string formatNumber(const NumberField& field, double value)
     else if (negative && !field.trailingMinus && !field.trailingPlus)
         body += '-';
     if (field.dollar)
-        body.insert(0, "$");
+        body += '$';
     body += whole;
-    if (field.point)
-        body += "." + fraction;
-    const int width = field.whole + (field.point ? 1 + field.decimals : 0) + (field.leadingSign ? 1 : 0);
-    if (static_cast<int>(body.size()) > width)
-        body.insert(0, "%");
-    else
-        body.insert(0, static_cast<size_t>(width) - body.size(), field.stars ? '*' : ' ');
+    if (field.point) {
+        body += '.';
+        body += fraction;
+    }
+    const auto width = static_cast<size_t>(field.whole + (field.point ? 1 + field.decimals : 0) + (field.leadingSign ? 1 : 0));
+    std::string out = body.size() > width ? std::string("%") : std::string(width - body.size(), field.stars ? '*' : ' ');
+    out += body;
+    body = std::move(out);
     if (field.trailingPlus)
         body += negative ? '-' : '+';
     else if (field.trailingMinus)

@@ -55,10 +55,10 @@ BrlapiDisplay::~BrlapiDisplay()
 {
     if (m_notifier)
         m_notifier->setEnabled(false);
-    disconnect();
+    closeConnection();
 }
 
-void BrlapiDisplay::disconnect()
+void BrlapiDisplay::closeConnection()
 {
     if (m_sizeWatch)
         brlapi__unwatchParameter(m_handle.get(), m_sizeWatch);
@@ -108,7 +108,7 @@ void BrlapiDisplay::drop()
     // The notifier may be the one whose signal is running.
     m_notifier->setEnabled(false);
     m_notifier.release()->deleteLater();
-    disconnect();
+    closeConnection();
     m_retry.start();
 }
 

@@ -33,7 +33,8 @@ private:
     struct HandleDeleter {
         void operator()(brlapi_handle_t* handle) const;
     };
-    void disconnect();
+    // Forgets the size watch and closes the handle; no retry.
+    void closeConnection();
 
     void connectToServer();
     void takeTty();

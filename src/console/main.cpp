@@ -14,6 +14,7 @@
 #include "runtime/memory.h"
 #include "runtime/runtimeerror.h"
 #include "runtime/tavcommands.h"
+#include "settings/filelocations.h"
 
 #include <QCoreApplication>
 
@@ -31,7 +32,7 @@ using namespace tavena::console;
 namespace {
 
 constexpr int kEnglish = 2000;
-constexpr const char* kMemoryImage = "ram.dat";
+constexpr const char* kSoundBank = "sounds.dat";
 
 basic::Program loadListingFile(const std::string& path, std::optional<basic::Dialect> dialect)
 {
@@ -66,6 +67,19 @@ int main(int argc, char** argv)
         std::fputs(usage(name).c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("%s %s\n", name.c_str(), TAVENA_VERSION);
+        return 0;
+    }
+    const SystemFileLocations locations = SystemFileLocations::forThisProcess();
+    if (options.sounds && options.bank.empty()) {
+        try {
+            options.bank = locations.dataFile(kSoundBank).string();
+        } catch (const MissingDataFile& e) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), missingFileMessage(e, kEnglish).c_str());
+            return 2;
+        }
+    }
 
     // The speech engine's notifications and the waits for them go through Qt's event queue.
     QCoreApplication app(argc, argv);
@@ -86,7 +100,7 @@ int main(int argc, char** argv)
 
     Memory memory;
     try {
-        memory.loadram(kMemoryImage);
+        memory.loadram(locations.memoryImage().string());
     } catch (const std::exception& e) {
         report(std::string(e.what()) + "; PEEK reads zeros");
     }

@@ -33,6 +33,8 @@ Options parseOptions(const std::vector<std::string>& args)
         };
         if (arg == "--help" || arg == "-h")
             options.help = true;
+        else if (arg == "--version" || arg == "-v")
+            options.version = true;
         else if (arg == "--hour")
             options.hour = number<int>(arg, value(), 0, 23);
         else if (arg == "--seed")
@@ -98,15 +100,19 @@ std::string usage(const std::string& program)
            "  --voice NAME      the voice --speech speaks with (letter case does not matter);\n"
            "                    without it the window's default voice. An unknown name lists them\n"
            "  --sounds          SOUND, BEEP and CLICK really play, from the sound bank sounds.dat\n"
-           "                    in the current folder; combine with --sounds-as-text for both\n"
+           "                    in the current folder, else beside the player, else in its\n"
+           "                    installed share/tavena folder; with --sounds-as-text for both\n"
            "  --bank FILE       the sound bank --sounds plays from, instead of sounds.dat\n"
            "  --dialect NAME    reads the listing as Tavena BASIC (tavena) or as the classic\n"
            "                    Microsoft BASIC of the old books (classic); without it, a listing\n"
            "                    that only the classic dialect can read is classic\n"
-           "  --help            this text\n"
+           "  -h, --help        this text\n"
+           "  -v, --version     the player's version\n"
            "\n"
            "Without an audio device --speech and --sounds stay silent but keep their timing. A sound\n"
-           "bank that is missing or damaged, or an unknown voice, ends the player with status 2.\n";
+           "bank that is missing or damaged, or an unknown voice, ends the player with status 2.\n"
+           "PEEK reads the memory image ram.dat that the window program saves: in the current\n"
+           "folder, or for an installed Tavena in $XDG_DATA_HOME/tavena (~/.local/share/tavena).\n";
 }
 
 } // namespace tavena::console

@@ -20,8 +20,9 @@ struct Options {
     bool speech = false;                 // printed items spoken by eSpeak NG
     std::string voice;                   // the voice's name (UTF-8); empty for the default one
     bool sounds = false;                 // sounds played through OpenAL
-    std::string bank = "sounds.dat";     // the sound bank --sounds plays from
+    std::string bank;                    // the sound bank --sounds plays from; empty: sounds.dat
     bool help = false;
+    bool version = false;
 };
 
 // Throws std::invalid_argument with a message for the user when the line is wrong.

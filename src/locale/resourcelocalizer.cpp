@@ -70,6 +70,13 @@ constexpr std::array<Row, sid::Count> kTable = {{
     {"U&končit program", "E&xit program", "U&končiť program"},
     {"&Braillská klávesnice", "&Braille keyboard", "&Braillská klávesnica"},
     {"&Braillský řádek", "&Braille display", "&Braillský riadok"},
+    {"Hledáno v:", "Looked in:", "Hľadané v:"},
+    {"Běží čtečka obrazovky a Tavena mluví sama. Aby nemluvily současně, uspěte čtečku obrazovky, nebo jí "
+     "pro Tavenu vypněte řeč: v Orce stiskněte v Taveně Orca+Ctrl+mezerník.",
+     "A screen reader is running and Tavena speaks for itself. So that the two do not talk at once, use the "
+     "screen reader's sleep mode, or switch its speech off for Tavena: in Orca press Orca+Ctrl+Space in Tavena.",
+     "Beží čítač obrazovky a Tavena hovorí sama. Aby nehovorili súčasne, uspite čítač obrazovky, alebo mu "
+     "pre Tavenu vypnite reč: v Orce stlačte v Tavene Orca+Ctrl+medzerník."},
     {"Nelze zapsat do souboru %s: %s.", "Unable to write to %s: %s.", "Nie je možné zapísať do súboru %s: %s."},
     {"Nelze přečíst soubor %s: %s.", "Unable to read %s: %s.", "Nie je možné prečítať súbor %s: %s."},
     {"na disku není volné místo", "the disk is full", "na disku nie je voľné miesto"},

@@ -52,20 +52,22 @@ enum : int {
     ExitProgram = 45,
     BrailleKeyboard = 46,
     BrailleDisplay = 47,
-    CannotWriteFile = 48,   // "%s": the file, then the reason
-    CannotReadFile = 49,
-    ReasonNoSpace = 50,
-    ReasonReadOnlyFile = 51,
-    ReasonReadOnlyDisk = 52,
-    ReasonNoPermission = 53,
-    ReasonNoFolder = 54,
-    MemoryImageKept = 55,
-    UnknownLanguage = 56,   // "%s": the number found
-    NoSoundDevice = 57,
-    NoEspeakVoice = 58,     // "%s": the engine's reason
-    NoSpeechService = 59,
-    TitleSilent = 60,
-    TitleMute = 61,
+    LookedIn = 48,
+    ScreenReaderHint = 49,
+    CannotWriteFile = 50,   // "%s": the file, then the reason
+    CannotReadFile = 51,
+    ReasonNoSpace = 52,
+    ReasonReadOnlyFile = 53,
+    ReasonReadOnlyDisk = 54,
+    ReasonNoPermission = 55,
+    ReasonNoFolder = 56,
+    MemoryImageKept = 57,
+    UnknownLanguage = 58,   // "%s": the number found
+    NoSoundDevice = 59,
+    NoEspeakVoice = 60,   // "%s": the engine's reason
+    NoSpeechService = 61,
+    TitleSilent = 62,
+    TitleMute = 63,
     Count // the number of strings
 };
 

@@ -80,4 +80,14 @@ bool loadvoiceallowed(const Profile& profile)
     return profile.readBool("voice", "voiceallowed", true);
 }
 
+bool loadscreenreadertold(const Profile& profile)
+{
+    return profile.readBool("environment", "screenreadertold", false);
+}
+
+void savescreenreadertold(Profile& profile)
+{
+    profile.writeBool("environment", "screenreadertold", true);
+}
+
 } // namespace tavena

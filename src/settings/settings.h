@@ -38,4 +38,8 @@ void savebrailledisplay(Profile& profile, bool on);
 // The voice dialog reads whether speech is allowed when it is created.
 bool loadvoiceallowed(const Profile& profile);
 
+// Whether the program has told the user how to keep a screen reader from speaking over it.
+bool loadscreenreadertold(const Profile& profile);
+void savescreenreadertold(Profile& profile);
+
 } // namespace tavena

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "dialogs/environmentdialog.h"
 #include "dialogs/onmodal.h"
+#include "fakes/folderlocations.h"
 #include "rundir.h"
 #include "speech/speecherror.h"
 
@@ -38,7 +39,7 @@ struct Start {
         if (settings)
             dir.write("tavena.ini", *settings);
         placeRunFiles(dir);
-        window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")), engines);
+        window = std::make_unique<MainWindow>(places, engines);
         window->storedprogram = [](TavCommands&) {};
         window->messageBoxHook = [this](const QString& text) { messages << text; };
     }
@@ -51,6 +52,7 @@ struct Start {
     }
 
     TempDir dir;
+    FolderLocations places{dir.file("")};
     std::unique_ptr<MainWindow> window;
     QStringList messages;
 };
@@ -118,7 +120,8 @@ TEST(StartupFaults, AnUnreadableMemoryImageIsToldOnceAndNeverSavedOver)
     std::filesystem::create_directory(dir.file("ram.dat"));
     QStringList messages;
     {
-        MainWindow window(QString::fromStdString(dir.file("tavena.ini")), kNoEngine);
+        const FolderLocations places(dir.file(""));
+        MainWindow window(places, kNoEngine);
         window.messageBoxHook = [&](const QString& text) { messages << text; };
         window.show();
         for (int i = 0; i < 3; ++i)

@@ -6,6 +6,7 @@
 #include "dialogs/qtext.h"
 #include "dialogs/soundsdialog.h"
 #include "settings/profile.h"
+#include "fakes/folderlocations.h"
 #include "rundir.h"
 
 #include <QAction>
@@ -23,8 +24,8 @@ namespace {
 // The windows as program entry creates them, around one settings file, on a system without
 // a selectable-voice engine.
 struct Program {
-    explicit Program(const QString& settingsPath)
-        : window(settingsPath, [] { return std::unique_ptr<TtsEnum>(); })
+    explicit Program(const FileLocations& places)
+        : window(places, [] { return std::unique_ptr<TtsEnum>(); })
         , environment(window.profile(), window.languagebase, &window)
         , sounds(window.languagebase, window.machine(), &window)
         , about(window.languagebase, &window)
@@ -49,11 +50,12 @@ protected:
     Program& start()
     {
         program.reset();
-        program = std::make_unique<Program>(QString::fromStdString(dir.file("tavena.ini")));
+        program = std::make_unique<Program>(places);
         return *program;
     }
 
     test::TempDir dir;
+    test::FolderLocations places{dir.file("")};
     Profile settings;
     std::unique_ptr<Program> program;
 };

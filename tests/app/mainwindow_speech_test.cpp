@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "dialogs/voicedialog.h"
+#include "fakes/folderlocations.h"
 #include "rundir.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@ struct SpeechWindow {
     {
         dir.write("tavena.ini", settings);
         placeRunFiles(dir);
-        window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")));
+        window = std::make_unique<MainWindow>(places);
         window->storedprogram = [](TavCommands&) {}; // run control only; the game has its own tests
         voice = std::make_unique<VoiceDialog>(window->speech(), window->profile(), window->voiceallowed,
                                               window->languagebase, window.get());
@@ -23,6 +24,7 @@ struct SpeechWindow {
     }
 
     TempDir dir;
+    FolderLocations places{dir.file("")};
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<VoiceDialog> voice;
 };

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "runtime/runtimeerror.h"
+#include "fakes/folderlocations.h"
 #include "rundir.h"
 
 #include <QAction>
@@ -18,12 +19,13 @@ struct WindowFixture {
         if (!settings.empty())
             dir.write("tavena.ini", settings);
         placeRunFiles(dir);
-        window = std::make_unique<MainWindow>(QString::fromStdString(dir.file("tavena.ini")));
+        window = std::make_unique<MainWindow>(places);
         window->storedprogram = [](TavCommands&) {}; // run control only; the game has its own tests
     }
     QString screenLine(int row) const { return window->printmemo->document()->findBlockByNumber(row).text(); }
 
     TempDir dir;
+    FolderLocations places{dir.file("")};
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "dialogs/qtestapp.h"
+#include "fakes/folderlocations.h"
 #include "dialogs/virtualscreenwindow.h"
 #include "braille/tablefile.h"
 
@@ -40,7 +41,7 @@ protected:
     MainWindow& window()
     {
         if (!m_window) {
-            m_window = std::make_unique<MainWindow>(QString::fromStdString((m_dir / "tavena.ini").string()));
+            m_window = std::make_unique<MainWindow>(m_places);
             m_window->messageBoxHook = [](const QString&) {}; // a test machine may have no sound device
             m_window->show();
             m_window->activateWindow();
@@ -54,6 +55,7 @@ protected:
     QApplication& app = qtApp();
     fs::path m_home = fs::current_path();
     fs::path m_dir;
+    FolderLocations m_places{m_dir};
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -187,7 +189,8 @@ TEST_F(MainWindowKeys, MissingTableIsReportedAndStartUpGoesOn)
         }
     });
     window().braillekeys = true;
-    EXPECT_EQ(shown, "File not found");
+    EXPECT_EQ(shown, "Nelze nalézt soubor czech.ebt\nHledáno v: " + QString::fromStdString(m_dir.string()))
+        << "the file and where it was looked for, in the language of the settings";
     EXPECT_EQ(window().echokeys().name('a'), ""); // the echo file was not read either
     press(memo(), Qt::Key_F);
     release(memo(), Qt::Key_F);

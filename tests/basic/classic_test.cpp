@@ -240,6 +240,9 @@ TEST(ClassicRun, StopAndClsAndPrintAtTheScreenEdge)
     // An item that does not fit on the rest of the line starts the next one.
     EXPECT_EQ(runClassic("10 PRINT STRING$(75,\"-\");12345;STRING$(78,\"=\");\"ABCD\""),
               std::string(75, '-') + "\n 12345\n" + std::string(78, '=') + "\nABCD\n");
+    // and wraps there when it is longer than a line
+    EXPECT_EQ(runClassic("10 PRINT \"ABCDE\";STRING$(100,\"X\")"),
+              "ABCDE\n" + std::string(80, 'X') + "\n" + std::string(20, 'X') + "\n");
 }
 
 TEST(ClassicRun, UserFunctionsKeepTheirParametersApartAndCannotRecurseForEver)

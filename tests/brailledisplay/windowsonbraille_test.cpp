@@ -4,6 +4,7 @@
 #include "brailledisplay/daemonfixture.h"
 #include "brailledisplay/otherclient.h"
 #include "dialogs/onmodal.h"
+#include "fakes/folderlocations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +22,7 @@ struct ProgramOnDisk {
     {
         placeRunFiles(dir);
         dir.write("tavena.ini", "[environment]\nlanguage=2000\n[voice]\nvoiceallowed=0\n");
-        windows = std::make_unique<ProgramWindows>(QString::fromStdString(dir.file("tavena.ini")), std::move(display));
+        windows = std::make_unique<ProgramWindows>(places, std::move(display));
         windows->mainWindow.show();
         active = activateMain();
     }
@@ -43,6 +44,7 @@ struct ProgramOnDisk {
     }
 
     TempDir dir;
+    FolderLocations places{dir.file("")};
     std::unique_ptr<ProgramWindows> windows;
     bool active = false;
 };

@@ -82,6 +82,7 @@ TEST(Console, AMissingListingIsReported)
 TEST(Console, OptionsAreChecked)
 {
     EXPECT_EQ(play("--help", "").status, 0);
+    EXPECT_EQ(play("--version", "").out, std::string("tavena-console ") + TAVENA_VERSION + "\n");
     for (const char* option :
          {"--sounds-as-text", "--instant", "--speech", "--voice NAME", "--sounds ", "--bank FILE", "--dialect NAME"})
         EXPECT_NE(play("--help", "").out.find(option), std::string::npos) << option;

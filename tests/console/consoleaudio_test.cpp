@@ -76,7 +76,7 @@ TEST_F(ConsoleAudio, AnUnusableBankOrVoiceEndsThePlayerWithAMessage)
         std::string options;
         std::string message;
     } cases[] = {
-        {"--sounds", "The sound bank sounds.dat cannot be opened."},
+        {"--sounds --bank missing.dat", "The sound bank missing.dat cannot be opened."},
         {"--sounds --bank " + m_dir.file("broken.dat"), "The sound bank " + m_dir.file("broken.dat") + " cannot be used"},
         {"--speech --voice Nobody", "there is no voice \"Nobody\"; the voices are: Slovak, Czech, "},
     };

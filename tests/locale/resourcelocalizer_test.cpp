@@ -31,6 +31,7 @@ TEST(ResourceLocalizer, EveryStringExistsInEveryLanguageAndIsWindows1250)
         for (int id = 0; id < sid::Count; ++id) {
             const std::string text = TResourceLocalizer::GetString(base, id);
             EXPECT_FALSE(text.empty()) << base + id;
+            EXPECT_LT(text.size(), 255u) << "the resource buffer cut it short: " << base + id;
             EXPECT_EQ(text.find('?'), std::string::npos) << "no character was lost: " << base + id;
         }
     EXPECT_EQ(TResourceLocalizer::GetString(1000, 0), "\xC8" "e\x9Atina") << "Čeština in Windows-1250";
