@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/programwindows.h"
+#include "app/x11keyrepeat.h"
 #include "app/screenreader.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt takes the user's locale for C's number formatting too; the machine formats numbers itself.
     std::setlocale(LC_NUMERIC, "C");
+    tavena::requestDetectableAutoRepeat();
     app.setWindowIcon(tavena::programIcon());
     const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
     tavena::ProgramWindows windows(locations);

@@ -154,8 +154,9 @@ protected:
 private:
     void FormCreateKeys();
     bool handleKey(QKeyEvent* event);
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-    void FormKeyPress(const std::string& character);
+    // repeat: the press of a key that is already down.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift, bool repeat);
+    void FormKeyPress(const std::string& character, bool repeat);
     void FormKeyUp(int key);
 
     KeyState m_keys;

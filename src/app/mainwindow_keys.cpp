@@ -77,9 +77,10 @@ bool MainWindow::handleKey(QKeyEvent* event)
     // No exception may leave a Qt event handler; the handler is abandoned with a message.
     try {
         if (event->type() == QEvent::KeyPress) {
-            FormKeyDown(virtualKey(*event), event->modifiers());
-            if (!event->text().isEmpty())
-                FormKeyPress(fromQString(event->text()));
+            const bool repeat = event->isAutoRepeat();
+            FormKeyDown(virtualKey(*event), event->modifiers(), repeat);
+            if (const std::string typed = keyPressText(*event); !typed.empty())
+                FormKeyPress(typed, repeat);
         } else if (!event->isAutoRepeat()) {
             FormKeyUp(virtualKey(*event));
         }
@@ -89,9 +90,10 @@ bool MainWindow::handleKey(QKeyEvent* event)
     return true;
 }
 
-void MainWindow::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+void MainWindow::FormKeyDown(int key, Qt::KeyboardModifiers shift, bool repeat)
 {
-    if (braillekeys)
+    // A held key's repeat is no new chord.
+    if (braillekeys && !repeat)
         m_braille.dotpattern.clear();
     m_speech.stopspeech();
     if (m_machine.soundplaying)
@@ -154,10 +156,10 @@ void MainWindow::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     }
 }
 
-void MainWindow::FormKeyPress(const std::string& character)
+void MainWindow::FormKeyPress(const std::string& character, bool repeat)
 {
     pendingchar = character;
-    if (braillekeys) {
+    if (braillekeys && !repeat) {
         m_braille.dotpattern.clear();
         m_braille.readchord(m_keys);
     }

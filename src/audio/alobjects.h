@@ -43,4 +43,29 @@ private:
     unsigned m_id = 0;
 };
 
+// A source that plays buffers queued one after another, each started exactly where the one
+// before it ends: sounds scheduled to the sample rather than by starting and stopping.
+class AlQueue {
+public:
+    AlQueue();
+    ~AlQueue();
+    AlQueue(const AlQueue&) = delete;
+    AlQueue& operator=(const AlQueue&) = delete;
+
+    bool valid() const { return m_id != 0; }
+    void setGain(float gain);
+    // Queues the samples after whatever is still to play, and starts the source when it has
+    // run dry; false when OpenAL refused.
+    bool append(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate);
+    // Stops at once and drops everything queued.
+    void clear();
+
+private:
+    // Frees the buffers that have been played.
+    void recycle();
+
+    unsigned m_id = 0;
+    std::vector<unsigned> m_queued; // in play order
+};
+
 } // namespace tavena

@@ -15,6 +15,7 @@ constexpr auto kGrace = std::chrono::milliseconds(500);
 
 AlWave::AlWave(const BankWave& wave)
     : TimedWave(wave.sampleRate, wave.samples.size(), wave.looped)
+    , m_samples(wave.samples)
     , m_buffer(wave.samples, wave.sampleRate)
     , m_source(m_buffer)
 {
@@ -35,13 +36,48 @@ void AlWave::setFrequency(int hertz)
 
 void AlWave::setVolume(int centibels)
 {
-    m_source.setGain(static_cast<float>(std::pow(10.0, std::clamp(centibels, -10000, 0) / 2000.0)));
+    const auto gain = static_cast<float>(std::pow(10.0, std::clamp(centibels, -10000, 0) / 2000.0));
+    m_source.setGain(gain);
+    m_timed.setGain(gain);
 }
 
 void AlWave::play()
 {
     m_source.setLooping(looped());
     m_source.play();
+}
+
+std::vector<std::int16_t> AlWave::render(int ms) const
+{
+    // At the wave's own rate, reading the looping samples faster or slower by linear
+    // interpolation: the pitch is in the samples, so queued plays of different notes follow
+    // each other on one source.
+    const auto count = static_cast<std::size_t>(static_cast<std::int64_t>(ms) * sampleRate() / 1000);
+    std::vector<std::int16_t> out(count);
+    const auto n = static_cast<double>(m_samples.size());
+    const double step = static_cast<double>(frequency()) / sampleRate();
+    double at = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto whole = static_cast<std::size_t>(at);
+        const double part = at - static_cast<double>(whole);
+        const double a = m_samples[whole];
+        const double b = m_samples[(whole + 1) % m_samples.size()];
+        out[i] = static_cast<std::int16_t>(std::lround(a + (b - a) * part));
+        at = std::fmod(at + step, n);
+    }
+    return out;
+}
+
+void AlWave::playFor(int ms)
+{
+    m_timedUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    if (ms <= 0 || m_samples.empty())
+        return;
+    if (!m_timed.valid()) {
+        play();
+        return;
+    }
+    m_timed.append(render(ms), sampleRate());
 }
 
 void AlWave::playAndWait()
@@ -60,6 +96,8 @@ void AlWave::playAndWait()
 void AlWave::stop()
 {
     m_source.stop();
+    if (std::chrono::steady_clock::now() < m_timedUntil)
+        m_timed.clear();
 }
 
 } // namespace tavena

@@ -5,6 +5,10 @@
 #include "audio/soundbank.h"
 #include "audio/timedwave.h"
 
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
 namespace tavena {
 
 class AlWave : public TimedWave {
@@ -20,12 +24,21 @@ public:
     // Hundredths of a decibel become the linear gain 10^(volume / 2000).
     void setVolume(int centibels) override;
     void play() override;
+    // The looping wave rendered at its frequency for exactly ms, queued on the wave's own queue.
+    void playFor(int ms) override;
     void playAndWait() override;
     void stop() override;
 
 private:
+    std::vector<std::int16_t> render(int ms) const;
+
+    std::vector<std::int16_t> m_samples;
     AlBuffer m_buffer;
     AlSource m_source;
+    AlQueue m_timed;
+    // When the runtime's wait for the last timed play ends; a stop after it lets the play end
+    // on its own sample.
+    std::chrono::steady_clock::time_point m_timedUntil;
 };
 
 } // namespace tavena

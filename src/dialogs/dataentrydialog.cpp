@@ -9,6 +9,7 @@
 #include "runtime/tavcommands.h"
 #include "speech/speaker.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -89,9 +90,9 @@ bool DataEntryDialog::eventFilter(QObject* watched, QEvent* event)
             if (watched == inputedit)
                 inputeditEnter(reason);
             else if (movedWithinDialog(reason) && watched == okbtn)
-                buttonEnter(okbtn, sid::Ok);
+                buttonEnter(sid::Ok, reason);
             else if (movedWithinDialog(reason) && watched == exitprogrambtn)
-                buttonEnter(exitprogrambtn, sid::ExitProgram);
+                buttonEnter(sid::ExitProgram, reason);
         } catch (const std::exception& e) {
             QMessageBox::critical(this, windowTitle(), toQString(e.what()));
         }
@@ -110,8 +111,11 @@ bool DataEntryDialog::handleKey(QKeyEvent* event)
             return false;
         }
         const std::function<void()> echo = inputeditKeyDown(event);
-        const bool swallowed =
-            m_services.braillekeys && !event->text().isEmpty() && inputeditKeyPress(fromQString(event->text()));
+        const std::string typed = keyPressText(*event);
+        // A held chord key's repeat types nothing and previews nothing again.
+        if (m_services.braillekeys && event->isAutoRepeat() && printable(typed))
+            return true;
+        const bool swallowed = m_services.braillekeys && !typed.empty() && inputeditKeyPress(typed);
         if (!echo)
             return swallowed;
         // Speaking waits in the event loop, where the next key may already be handled; so the
@@ -143,14 +147,43 @@ void DataEntryDialog::inputeditEnter(Qt::FocusReason reason)
     speakText(fromQString(inputedit->text()));
 }
 
-void DataEntryDialog::buttonEnter(QPushButton* /*button*/, int captionId)
+void DataEntryDialog::buttonEnter(int captionId, Qt::FocusReason reason)
 {
     m_services.speech.stopspeech();
     firstfocusdone = true;
     // The caption without its mnemonic marker, which a voice would read out.
     std::string caption = text(captionId);
     std::erase(caption, '&');
-    m_services.speech.speak(caption);
+    // A click gives the focus in the middle of the button's press: waiting for the voice here
+    // would lose the release, and with it the click.
+    if (reason == Qt::MouseFocusReason)
+        m_services.speech.speaknowait(caption);
+    else
+        m_services.speech.speak(caption);
+}
+
+void DataEntryDialog::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button: Escape, like any other control key the edit does not use, does
+    // nothing. F8 accepts as Enter does, as the game's opening text promises.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F8 && event->modifiers() == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DataEntryDialog::closeEvent(QCloseEvent* event)
+{
+    // Alt+F4 taken by the window manager arrives as a close request while Alt is held: it ends
+    // the program as the dialog's own Alt+F4 does. A click on the close box returns result 2.
+    if (m_services.keys.isDown(vk::Alt))
+        m_endProgram();
+    QDialog::closeEvent(event);
 }
 
 void DataEntryDialog::speakText(const std::string& line)
@@ -206,7 +239,7 @@ std::function<void()> DataEntryDialog::inputeditKeyDown(QKeyEvent* event)
             machine.beep();
     } else if (key == vk::Up && alt) {
         echo = [this, line = fromQString(inputedit->text())] { speakText(line); };
-    } else if (!m_services.braillekeys) {
+    } else if (!m_services.braillekeys && key != vk::Tab) { // Tab: the button taking the focus speaks
         if (const std::string typed = vktochar(*event); !typed.empty())
             echo = [&speech, c = static_cast<unsigned char>(typed.front())] { speech.speakchar(c); };
     }
@@ -224,13 +257,13 @@ bool DataEntryDialog::inputeditKeyPress(const std::string& character)
     previewchar.clear();
     braille.dotpattern.clear();
     // Control characters (Backspace, Enter, Escape, Ctrl combinations) still reach the edit.
-    const bool printable = !character.empty() && static_cast<unsigned char>(character.front()) >= 32;
+    const bool swallow = printable(character);
     braille.readchord(m_services.keys);
     braille.activeprefix = committedprefix;
     previewchar = braille.translatechord(braille.dotpattern);
     if (!previewchar.empty())
         m_services.speech.speakchar(static_cast<unsigned char>(previewchar.front()));
-    return printable;
+    return swallow;
 }
 
 void DataEntryDialog::insertChord(const std::string& chord)

@@ -51,11 +51,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool handleKey(QKeyEvent* event);
     void inputeditEnter(Qt::FocusReason reason);
-    void buttonEnter(QPushButton* button, int captionId);
+    void buttonEnter(int captionId, Qt::FocusReason reason);
     // Does what a key does at once and returns what is to be said of it, which the caller says
     // only after the edit has taken the key.
     std::function<void()> inputeditKeyDown(QKeyEvent* event);

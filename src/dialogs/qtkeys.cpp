@@ -3,8 +3,11 @@
 #include "braille/keycodes.h"
 #include "dialogs/qtext.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace tavena {
@@ -38,6 +41,23 @@ const std::unordered_map<int, int>& keyTable()
     return table;
 }
 
+// Native scan codes of the dot keys' places (dot 1 first) and of the US slash key.
+struct KeyPlaces {
+    quint32 dots[6];
+    quint32 slash;
+};
+#if defined(Q_OS_WIN)
+constexpr KeyPlaces kPlaces{{0x21, 0x20, 0x1F, 0x24, 0x25, 0x26}, 0x35};
+#else
+// X11 and Wayland: the kernel's key numbers + 8.
+constexpr KeyPlaces kPlaces{{41, 40, 39, 44, 45, 46}, 61};
+#endif
+
+bool isDotKey(int code)
+{
+    return std::find(std::begin(vk::dotKeys), std::end(vk::dotKeys), code) != std::end(vk::dotKeys);
+}
+
 } // namespace
 
 int virtualKey(int qtKey)
@@ -57,22 +77,69 @@ int virtualKey(int qtKey)
     return vk::None;
 }
 
+int machineKey(const QKeyEvent& event)
+{
+    const quint32 place = event.nativeScanCode();
+    const int code = virtualKey(event);
+    if (place == 0)
+        return code;
+    for (int dot = 0; dot < 6; ++dot)
+        if (kPlaces.dots[dot] == place)
+            return vk::dotKeys[dot];
+    return isDotKey(code) ? vk::Oem8 : code;
+}
+
 std::string vktochar(const QKeyEvent& event)
 {
-    if (virtualKey(event) == vk::Oem2)
+    if (event.nativeScanCode() != 0 && event.nativeScanCode() == kPlaces.slash)
         return {};
     return fromQString(event.text());
+}
+
+std::string keyPressText(const QKeyEvent& event)
+{
+    std::string text = fromQString(event.text());
+    if (text == "\x7f")
+        text.clear();
+    return text;
+}
+
+bool printable(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    const auto c = static_cast<unsigned char>(text.front());
+    return c >= 32 && c != 127;
+}
+
+bool KeyStateFeed::pressed(QObject* watched, QKeyEvent* key)
+{
+    const int code = machineKey(*key);
+    const bool sameDelivery = key == m_delivering && key->timestamp() == m_deliveringTime;
+    if (!key->isAutoRepeat() && !sameDelivery && m_keys.isDown(code)) {
+        QKeyEvent repeat(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
+                         key->nativeVirtualKey(), key->nativeModifiers(), key->text(), true, key->count());
+        repeat.setTimestamp(key->timestamp());
+        QCoreApplication::sendEvent(watched, &repeat);
+        return true;
+    }
+    m_keys.press(code);
+    m_delivering = key;
+    m_deliveringTime = key->timestamp();
+    return false;
 }
 
 bool KeyStateFeed::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        m_keys.press(virtualKey(*static_cast<QKeyEvent*>(event)));
+        if (pressed(watched, static_cast<QKeyEvent*>(event)))
+            return true;
         break;
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        m_keys.release(virtualKey(*key), key->isAutoRepeat());
+        m_keys.release(machineKey(*key), key->isAutoRepeat());
+        m_delivering = nullptr;
         break;
     }
     case QEvent::ApplicationDeactivate:

@@ -93,7 +93,8 @@ bool VirtualScreenWindow::handleKey(QKeyEvent* event)
     try {
         if (event->type() == QEvent::KeyPress) {
             virtualscrmemoKeyDown(virtualKey(*event));
-            return event->key() == Qt::Key_Escape;
+            // The text box keeps Enter for itself, so the default button never closes the window.
+            return event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         }
         if (!event->isAutoRepeat())
             virtualscrmemoKeyUp(virtualKey(*event), event->modifiers());

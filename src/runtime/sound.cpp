@@ -41,7 +41,7 @@ void TavCommands::sound(const std::vector<double>& notes, double duration, doubl
             wave.setLooped(true);
             wave.setFrequency(static_cast<int>(std::clamp<std::int64_t>(f, 1, kHighestNote) * kHertzPerNote));
             wave.setVolume(sndvolume);
-            wave.play();
+            wave.playFor(lastduration);
         }
     } catch (...) {
         for (size_t c = 0; c < started; ++c)

@@ -15,6 +15,12 @@ public:
     virtual void setVolume(int centibels) = 0;
     // Starts from the beginning; loops until stopped when the looped flag is set.
     virtual void play() = 0;
+    // Plays looping for exactly ms milliseconds of output, however short, and then ends by
+    // itself: a device schedules it to the sample, so it neither vanishes inside one mixing
+    // period nor loses its end to the latency of its start. Plays queued right after a timed
+    // play of the same wave that is still sounding follow it without a gap. A stop() made
+    // before the time is up cuts it short; one made after it has no effect on it.
+    virtual void playFor(int /*ms*/) { play(); }
     // Plays once from the beginning and returns when the wave has finished; handles no events.
     virtual void playAndWait() = 0;
     virtual void stop() = 0;

@@ -165,6 +165,34 @@ TEST_F(MainWindowKeys, BrailleChords)
     EXPECT_EQ(keybuffer(), "a");
 }
 
+TEST_F(MainWindowKeys, DeleteIsNoCharacter)
+{
+    keybuffer() = "old";
+    sendKey(memo(), Down, Qt::Key_Delete, {}, "\x7f");
+    sendKey(memo(), Up, Qt::Key_Delete, {}, "\x7f");
+    EXPECT_EQ(keybuffer(), "");
+}
+
+// The X server's repeat with detectable auto-repeat: further presses, unflagged, no releases.
+TEST_F(MainWindowKeys, HeldChordIsOneChord)
+{
+    window().braillekeys = true;
+    constexpr quint32 placeF = 41, placeD = 40;
+    quint64 time = 1;
+    const auto key = [&](QEvent::Type type, Qt::Key k, quint32 place) {
+        sendPlacedKey(memo(), type, k, letterText(k), place, ++time);
+    };
+    key(Down, Qt::Key_D, placeD);
+    key(Down, Qt::Key_F, placeF);
+    key(Down, Qt::Key_F, placeF);
+    key(Up, Qt::Key_D, placeD);
+    EXPECT_EQ(keybuffer(), "b");
+    for (int i = 0; i < 3; ++i)
+        key(Down, Qt::Key_F, placeF);
+    key(Up, Qt::Key_F, placeF);
+    EXPECT_EQ(keybuffer(), "") << "the key left held gives no chord of its own";
+}
+
 TEST_F(MainWindowKeys, KeyCutsAPlayingSound)
 {
     MainWindow& w = window();

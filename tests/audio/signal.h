@@ -1,6 +1,7 @@
 #pragma once
 // Measurements of recorded or synthesised samples.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -66,6 +67,31 @@ inline double binPower(const std::vector<std::int16_t>& x, std::size_t bin)
         im -= x[i] * std::sin(step * static_cast<double>(i));
     }
     return re * re + im * im;
+}
+
+// How long, in milliseconds, a tone of the given frequency sounds: its level is measured over
+// 4 ms windows in 1 ms steps, and the steps at no less than half its strongest level counted.
+inline double toneMs(const std::vector<std::int16_t>& x, double sampleRate, double hertz)
+{
+    const auto window = static_cast<std::size_t>(sampleRate * 0.004);
+    const auto hop = static_cast<std::size_t>(sampleRate * 0.001);
+    std::vector<double> level;
+    for (std::size_t start = 0; start + window <= x.size(); start += hop) {
+        double re = 0, im = 0;
+        for (std::size_t i = start; i < start + window; ++i) {
+            const double phase = 2 * std::numbers::pi * hertz * static_cast<double>(i) / sampleRate;
+            re += x[i] * std::cos(phase);
+            im -= x[i] * std::sin(phase);
+        }
+        level.push_back(std::sqrt(re * re + im * im));
+    }
+    double peak = 0;
+    for (double l : level)
+        peak = std::max(peak, l);
+    std::size_t steps = 0;
+    for (double l : level)
+        steps += peak > 0 && l >= peak / 2;
+    return static_cast<double>(steps);
 }
 
 } // namespace tavena::test

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <numbers>
 #include <thread>
 #include <unistd.h>
@@ -76,7 +77,7 @@ const std::string& recordingFile()
         const std::string out = (place.dir / "recording.wav").string();
         const std::string conf = (place.dir / "alsoft.conf").string();
         std::ofstream(conf) << "[general]\nchannels = mono\nsample-type = int16\nfrequency = " << kDeviceRate
-                            << "\nperiod_size = 256\n[wave]\nfile = " << out << "\n";
+                            << "\nperiod_size = 1024\n[wave]\nfile = " << out << "\n"; // a desktop's mixing period
         setenv("ALSOFT_DRIVERS", "wave", 1);
         setenv("ALSOFT_CONF", conf.c_str(), 1);
         return out;
@@ -142,6 +143,49 @@ TEST_F(Recording, VolumeMinus2000IsTwentyDecibelsQuieter)
         return test::rms(heard.samples, s.begin + quarter, s.end - quarter);
     };
     EXPECT_NEAR(20 * std::log10(middle(spans[1]) / middle(spans[0])), -20, 1);
+}
+
+// Short cues last their length to within 5 ms, however close they come to other sounds,
+// although each is shorter than one mixing period of the device.
+TEST_F(Recording, ShortCuesKeepTheirLength)
+{
+    struct Tone {
+        double hertz;
+        double ms;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TavCommands&)> play;
+        std::vector<Tone> tones;
+    };
+    const Case cases[] = {
+        {"capital cue alone", [](TavCommands& m) { m.sound({2000}, 20, 1); }, {{2000, 20}}},
+        {"capital cue right after a beep",
+         [](TavCommands& m) {
+             m.beep();
+             m.sound({2000}, 20, 1);
+         },
+         {{2000, 20}, {1000, 100}}},
+        {"toggle signal: two notes in a row on one wave",
+         [](TavCommands& m) {
+             m.sound({400}, 50, 1);
+             m.sound({600}, 50, 1);
+         },
+         {{400, 50}, {600, 50}}},
+        {"cue after cue",
+         [](TavCommands& m) {
+             m.sound({3000}, 10, 1);
+             m.sound({2000}, 20, 1);
+         },
+         {{3000, 10}, {2000, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WavData heard = record(c.play);
+        ASSERT_EQ(heard.sampleRate, kDeviceRate);
+        for (const Tone& tone : c.tones)
+            EXPECT_NEAR(test::toneMs(heard.samples, kDeviceRate, tone.hertz), tone.ms, 5) << tone.hertz << " Hz";
+    }
 }
 
 TEST_F(Recording, BeepIsWaitedForUntilItHasPlayed)

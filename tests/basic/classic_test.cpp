@@ -11,8 +11,8 @@
 #include "fakes/fakesounds.h"
 #include "fakes/fakespeech.h"
 #include "locale/codepage.h"
+#include "pcbasic.h"
 #include "runtime/tavcommands.h"
-#include "tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -120,38 +120,13 @@ TEST_P(BookListings, AreFoundClassicAndLeaveTheExpectedScreen)
     EXPECT_EQ(Machine().run(program, entries()), expected());
 }
 
-// What PC-BASIC prints for the listing and its entries, up to its "Ok".
-std::string pcBasicOutput(const std::string& listing, const std::vector<std::string>& entries)
-{
-    test::TempDir dir;
-    {
-        std::ofstream bas(dir.file("p.bas"), std::ios::binary), in(dir.file("in"), std::ios::binary);
-        for (const std::string& line : linesOf(listing))
-            bas << line << "\r\n";
-        for (const std::string& entry : entries)
-            in << entry << "\r\n";
-    }
-    const std::string command = "HOME=" + dir.file("") + " timeout 60 pcbasic p.bas --interface=none <in >out 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
-        return "(PC-BASIC failed)";
-    std::string out;
-    for (std::string line : linesOf(readFile(dir.file("out")))) {
-        std::erase(line, '\r');
-        if (line.starts_with("Ok"))
-            break;
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line + "\n";
-    }
-    return out;
-}
-
 TEST_P(BookListings, PrintWhatPcBasicPrints)
 {
-    if (std::system("command -v pcbasic >/dev/null 2>&1") != 0)
+    if (!test::pcBasicInstalled())
         GTEST_SKIP() << "PC-BASIC is not installed";
     if (!GetParam().pcBasicReadsIt)
         GTEST_SKIP() << "PC-BASIC cannot read this listing";
-    EXPECT_EQ(pcBasicOutput(listing(), entries()), expected());
+    EXPECT_EQ(test::pcBasicOutput(listing(), entries()), expected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Classic, BookListings, ::testing::Values(
@@ -243,6 +218,11 @@ TEST(ClassicRun, StopAndClsAndPrintAtTheScreenEdge)
     // and wraps there when it is longer than a line
     EXPECT_EQ(runClassic("10 PRINT \"ABCDE\";STRING$(100,\"X\")"),
               "ABCDE\n" + std::string(80, 'X') + "\n" + std::string(20, 'X') + "\n");
+}
+
+TEST(ClassicRun, InputWithASemicolonKeepsTheCursorOnTheLine)
+{
+    EXPECT_EQ(runClassic("10 INPUT;\"A\";A$: PRINT \"|\";A$\n20 INPUT;B: PRINT B", {"X", "3"}), "A? X|X\n? 3 3\n");
 }
 
 TEST(ClassicRun, UserFunctionsKeepTheirParametersApartAndCannotRecurseForEver)

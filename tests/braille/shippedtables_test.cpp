@@ -57,6 +57,11 @@ TEST(ShippedBrailleTable, TypesCzechAndSlovakText)
     EXPECT_EQ(cp1250ToUtf8(type(braille, {"2456", "1256", "23456"})), "řťů");
     EXPECT_EQ(cp1250ToUtf8(type(braille, {"5", "134", "23456", "2346", "15", "134", " ", "23456"})), "môžem ů");
     EXPECT_EQ(cp1250ToUtf8(type(braille, {"6", "146"})), "Č");
+    // Punctuation as Czech Braille writes it; the period follows the number sign, as dots 3
+    // alone stay the apostrophe.
+    EXPECT_EQ(type(braille, {"236", "1", "356", "2356", "256", "12456", "26", "235", "36"}), "(a)\"+/?!-");
+    EXPECT_EQ(type(braille, {"3456", "3", " "}), ". ");
+    EXPECT_EQ(type(braille, {"5", "236", "1", "356"}), "(a)") << "under the Slovak prefix too";
 
     // Every Czech and Slovak letter can be typed; the capitals of the Czech ones too.
     std::set<std::string> typeable;
@@ -82,6 +87,31 @@ TEST(ShippedEchoTables, NameEveryPrintableCharacter)
                 continue; // delete and the bytes the code page leaves undefined
             EXPECT_FALSE(table.name(static_cast<unsigned char>(c)).empty()) << c;
         }
+    }
+}
+
+// Accented letters are named as speakers of each language name them.
+TEST(ShippedEchoTables, NameAccentedLetters)
+{
+    struct Case {
+        const char* language;
+        const char* letter;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"czech", "ů", "ů s kroužkem"}, {"czech", "Ů", "ů s kroužkem"}, {"czech", "ú", "ú s čárkou"},
+        {"czech", "Ú", "ú s čárkou"},   {"czech", "ě", "ije"},          {"czech", "ř", "eř"},
+        {"czech", "á", "dlouhé á"},     {"slovak", "ô", "o s vokáňom"}, {"slovak", "ä", "široké e"},
+        {"slovak", "ú", "dlhé ú"},      {"slovak", "ľ", "mäkké el"},     {"english", "ů", "u ring"},
+        {"english", "ú", "u acute"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.letter);
+        EchoKeys table;
+        ASSERT_EQ(loadechokeys(dataDir + "/" + c.language + ".eky", table), "");
+        const std::string letter = utf8ToCp1250(c.letter);
+        ASSERT_EQ(letter.size(), 1u);
+        EXPECT_EQ(cp1250ToUtf8(table.name(static_cast<unsigned char>(letter[0]))), c.name);
     }
 }
 

@@ -1,6 +1,7 @@
 // tavena-console as a player uses it: a listing, typed lines and keys in, text out.
 
 #include "console/player.h"
+#include "pcbasic.h"
 
 namespace {
 
@@ -70,6 +71,26 @@ TEST(Console, PlaysAClassicListingFoundFromItsTextOrNamed)
     const Outcome own = play("--dialect tavena " + listing("classic.bas"), "");
     EXPECT_EQ(own.status, 1);
     EXPECT_EQ(own.err, "Line 10: syntax error: variable expected\n");
+}
+
+// A game written as the books print them, played to its end: the text of the player is the
+// text PC-BASIC shows for the same entries.
+TEST(Console, PlaysABookGameToItsEndAsPcBasicDoes)
+{
+    const std::vector<std::string> entries = {"50", "25", "37", "YES", "90", "80", "81", "NO"};
+    std::string typed;
+    for (const std::string& entry : entries)
+        typed += entry + "\n";
+    const Outcome o = play(listing("hilo.bas"), typed);
+    EXPECT_EQ(o.status, 0) << o.err;
+    std::string shown;
+    std::istringstream lines(o.out);
+    for (std::string line; std::getline(lines, line);)
+        shown += line.erase(line.find_last_not_of(' ') + 1) + "\n";
+    EXPECT_EQ(shown, slurp(std::string(TAVENA_CONSOLE_LISTINGS) + "/hilo.out"));
+    if (!pcBasicInstalled())
+        GTEST_SKIP() << "PC-BASIC is not installed";
+    EXPECT_EQ(pcBasicOutput(slurp(std::string(TAVENA_CONSOLE_LISTINGS) + "/hilo.bas"), entries), shown);
 }
 
 TEST(Console, AMissingListingIsReported)

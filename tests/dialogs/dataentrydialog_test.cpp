@@ -89,8 +89,9 @@ TEST_F(DataEntryTest, FocusAnnouncements)
 {
     open();
     EXPECT_EQ(heardNow(), Log{}); // nothing on opening
-    click(Qt::Key_Tab);
-    EXPECT_EQ(heardNow(), Log{"say OK"});
+    sendKey(dialog.inputedit, QEvent::KeyPress, Qt::Key_Tab, {}, "\t");
+    sendKey(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Tab, {}, "\t");
+    EXPECT_EQ(heardNow(), Log{"say OK"}) << "the button's name alone";
     sendKey(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(heardNow(), Log{"say empty line"});
 
@@ -215,6 +216,100 @@ TEST_F(DataEntryTest, HeldKeyRepeatingStaysInTheChord)
     release(dialog.inputedit, Qt::Key_J);
     release(dialog.inputedit, Qt::Key_F);
     EXPECT_EQ(dialog.inputedit->text(), "c");
+}
+
+// X11 key numbers of the places of F, D, J and Y.
+constexpr quint32 kPlaceF = 41, kPlaceD = 40, kPlaceJ = 44, kPlaceY = 29;
+
+TEST_F(DataEntryTest, DotKeysGoByPlaceOnAnyLayout)
+{
+    braillekeys = true;
+    open();
+    quint64 time = 1;
+    // US Dvorak: u and e lie on the places of F and D; its own f lies on the place of Y.
+    sendPlacedKey(dialog.inputedit, QEvent::KeyPress, Qt::Key_U, "u", kPlaceF, ++time);
+    sendPlacedKey(dialog.inputedit, QEvent::KeyPress, Qt::Key_E, "e", kPlaceD, ++time);
+    sendPlacedKey(dialog.inputedit, QEvent::KeyRelease, Qt::Key_U, "u", kPlaceF, ++time);
+    sendPlacedKey(dialog.inputedit, QEvent::KeyRelease, Qt::Key_E, "e", kPlaceD, ++time);
+    EXPECT_EQ(dialog.inputedit->text(), "b");
+    sendPlacedKey(dialog.inputedit, QEvent::KeyPress, Qt::Key_F, "f", kPlaceY, ++time);
+    sendPlacedKey(dialog.inputedit, QEvent::KeyRelease, Qt::Key_F, "f", kPlaceY, ++time);
+    EXPECT_EQ(dialog.inputedit->text(), "b");
+}
+
+// The X server's repeat with detectable auto-repeat: further presses, unflagged, no releases.
+TEST_F(DataEntryTest, HeldChordTypesOnceWhateverTheRepeatFlags)
+{
+    braillekeys = true;
+    open();
+    quint64 time = 1;
+    const auto key = [&](QEvent::Type type, Qt::Key k, quint32 place) {
+        sendPlacedKey(dialog.inputedit, type, k, letterText(k), place, ++time);
+    };
+    key(QEvent::KeyPress, Qt::Key_F, kPlaceF);
+    key(QEvent::KeyPress, Qt::Key_J, kPlaceJ);
+    for (int i = 0; i < 5; ++i)
+        key(QEvent::KeyPress, Qt::Key_J, kPlaceJ);
+    EXPECT_EQ(heardNow(), (Log{"char a", "char c"})) << "a repeat previews nothing again";
+    key(QEvent::KeyRelease, Qt::Key_F, kPlaceF);
+    // The key still held goes on repeating after the chord went in: no new chord.
+    for (int i = 0; i < 5; ++i)
+        key(QEvent::KeyPress, Qt::Key_J, kPlaceJ);
+    key(QEvent::KeyRelease, Qt::Key_J, kPlaceJ);
+    EXPECT_EQ(dialog.inputedit->text(), "c");
+}
+
+TEST_F(DataEntryTest, ControlKeysNeverTypeAndNeverCancel)
+{
+    braillekeys = true;
+    open("ab", 0);
+    sendKey(dialog.inputedit, QEvent::KeyPress, Qt::Key_Delete, {}, "\x7f");
+    sendKey(dialog.inputedit, QEvent::KeyRelease, Qt::Key_Delete, {}, "\x7f");
+    EXPECT_EQ(dialog.inputedit->text(), "b") << "Delete deletes with the Braille keyboard on";
+
+    // Escape: the dialog has no cancel; it stays open with its text.
+    sendKey(dialog.inputedit, QEvent::KeyPress, Qt::Key_Escape, {}, "\x1b");
+    sendKey(dialog.inputedit, QEvent::KeyRelease, Qt::Key_Escape, {}, "\x1b");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.inputedit->text(), "b");
+
+    // F8 accepts, as the game's opening text promises.
+    sendKey(dialog.inputedit, QEvent::KeyPress, Qt::Key_F8);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(DataEntryTest, CloseRequestWithAltHeldEndsTheProgram)
+{
+    // The close box: result 2, the program goes on.
+    open();
+    dialog.close();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(ends, 0);
+
+    // Alt+F4 taken by the window manager: Alt reaches the dialog, then the close request.
+    open();
+    press(dialog.inputedit, Qt::Key_Alt, Qt::AltModifier);
+    dialog.close();
+    EXPECT_EQ(ends, 1);
+    release(dialog.inputedit, Qt::Key_Alt);
+}
+
+TEST_F(DataEntryTest, FirstClickOnAButtonActsAndNamesIt)
+{
+    open();
+    // A real voice's wait handles events: the click's release arrives inside it.
+    bool released = false;
+    speech.duringSpeak = [&] {
+        QTest::mouseRelease(dialog.okbtn, Qt::LeftButton);
+        released = true;
+    };
+    QTest::mousePress(dialog.okbtn, Qt::LeftButton);
+    if (!released)
+        QTest::mouseRelease(dialog.okbtn, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(heardNow(), Log{"nowait OK"});
 }
 
 TEST_F(DataEntryTest, ChordsUnderPrefixesAndMidText)

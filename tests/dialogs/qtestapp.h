@@ -21,6 +21,16 @@ inline void sendKey(QWidget* target, QEvent::Type type, Qt::Key key, Qt::Keyboar
     QApplication::sendEvent(target, &event);
 }
 
+// A key event as a desktop delivers it: the key's place (native scan code; X11 numbering on
+// Linux) and the event's time, by which a press of a key already down is told from a new one.
+inline void sendPlacedKey(QWidget* target, QEvent::Type type, Qt::Key key, const QString& text, quint32 scanCode,
+                          quint64 timestamp)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(target, &event);
+}
+
 inline QString letterText(Qt::Key key)
 {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)

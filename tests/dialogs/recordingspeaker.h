@@ -19,8 +19,15 @@ public:
     bool isReady = true;
     // Runs inside speakchar, as events handled during a real engine's wait would.
     std::function<void()> duringSpeakchar;
+    // Runs inside speak, the same way.
+    std::function<void()> duringSpeak;
 
-    void speak(const std::string& text) override { m_log.push_back("say " + cp1250ToUtf8(text)); }
+    void speak(const std::string& text) override
+    {
+        m_log.push_back("say " + cp1250ToUtf8(text));
+        if (duringSpeak)
+            std::exchange(duringSpeak, nullptr)();
+    }
     bool ready() const override { return isReady; }
     void applyPitch(long long) override {}
     void speaknowait(const std::string& text) override { m_log.push_back("nowait " + cp1250ToUtf8(text)); }

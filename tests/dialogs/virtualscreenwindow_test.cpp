@@ -95,6 +95,15 @@ TEST_F(ReviewTest, OpensWithChordAndCaptionAndClosesWithEndOfScreen)
     EXPECT_EQ(heardNow(), chord + Log{"say end of screen"});
 }
 
+TEST_F(ReviewTest, EnterNeverClosesIt)
+{
+    review([&] {
+        key(Qt::Key_Return);
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(window.isVisible());
+    });
+}
+
 TEST_F(ReviewTest, MemorySwitchKeepsItClosed)
 {
     memory.ram[Memory::reviewlockaddress] = 1;
