@@ -129,7 +129,8 @@ TEST(StartupFaults, AnUnreadableMemoryImageIsToldOnceAndNeverSavedOver)
         window.close(); // the end saves the memory image
     }
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("Unable to read ram.dat: Is a directory.\n")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].startsWith("Unable to read " + QString::fromStdString(dir.file("ram.dat")) + ": Is a directory.\n"))
+        << messages[0].toStdString();
     EXPECT_TRUE(messages[0].endsWith("the machine's memory will not be saved over this file."));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("ram.dat")));
 }

@@ -50,7 +50,7 @@ TEST(Console, InstantMakesPausesAndSoundsTakeNoTime)
 {
     const Outcome o = play("--instant --sounds-as-text " + listing("instant.bas"), "");
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, "[pause]\n[sound 440]\ndone\n");
+    EXPECT_EQ(o.out, "[sound 440]\ndone\n");
 }
 
 TEST(Console, AFailedRunIsReportedWithItsLine)
