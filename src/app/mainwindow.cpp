@@ -30,7 +30,7 @@ MainWindow::MainWindow(const FileLocations& locations, SpeechService::EnumFactor
     , m_profile(locations.settingsFile().string())
     , m_speech(m_host, voiceallowed, usesapi5, engines ? std::move(engines) : MainWindow::speechEngines(m_audio),
                MainWindow::desktopVoice())
-    , m_machine(m_host, m_speech, m_sounds, languagebase)
+    , m_machine(m_host, m_recordedSpeech, m_sounds, languagebase)
 {
     setObjectName("mainwindow");
     FormCreate();
@@ -106,6 +106,7 @@ void MainWindow::FormCreate()
 
     loadsoundbank();
     FormCreateKeys(); // keyboard tables and key handling (mainwindow_keys.cpp)
+    FormCreateQuickKeys(); // repeat, history, rate and volume keys (mainwindow_quickkeys.cpp)
     noteStartupProblems();
 }
 
@@ -185,12 +186,14 @@ void MainWindow::StartsubmenuClick()
     datafile = std::fopen(kDataFile, "r");
     runstarted = true;
     m_machine.resetscreen();
+    startTranscript();
     try {
         storedprogram(m_machine);
         m_machine.print(TResourceLocalizer::GetString(languagebase, sid::Ready), 0);
     } catch (const std::exception& e) {
         reportError(toQString(e.what()));
     }
+    endTranscript();
     if (datafile) {
         std::fclose(datafile);
         datafile = nullptr;
@@ -210,6 +213,7 @@ void MainWindow::saveram()
 void MainWindow::endProcess()
 {
     saveram();
+    endTranscript();
     releaseSounds();
     endProcessNow(0);
 }

@@ -2,6 +2,7 @@
 // The machine's main window: the 24-line screen, the menus and run control.
 
 #include "app/apphost.h"
+#include "app/quickkeys.h"
 #include "app/startupnotices.h"
 #include "braille/braillekeyboard.h"
 #include "braille/echokeys.h"
@@ -12,6 +13,8 @@
 #include "audio/wavelist.h"
 #include "program/tavprog.h"
 #include "runtime/memory.h"
+#include "speech/repeatlast.h"
+#include "speech/speechhistory.h"
 #include "speech/speechservice.h"
 #include "speech/voicesettings.h"
 #include "runtime/tavcommands.h"
@@ -37,6 +40,7 @@ class VoiceDialog;
 class EnvironmentDialog;
 class SoundsDialog;
 class AboutBox;
+class HistoryWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -181,6 +185,10 @@ private:
     // --- machine sounds: the wave list from "sounds.dat" ---
     WaveList m_sounds{&m_audio};
     // --- end machine sounds ---
+    // --- what the machine said, kept as it goes to the voice ---
+    RecentUtterances m_history;
+    RecordedSpeech m_recordedSpeech{m_speech, m_history};
+    // --- end speech history ---
     TavCommands m_machine;
     std::FILE* datafile = nullptr;
 
@@ -207,6 +215,50 @@ private:
     SoundsDialog* m_soundsDialog = nullptr;
     AboutBox* m_aboutBox = nullptr;
     // ---- end of settings dialogs ----
+
+    // ---- repeat, speech history, rate and volume keys, key help (mainwindow_quickkeys.cpp) ----
+public:
+    void setHistoryWindow(HistoryWindow* window);
+    const SpeechHistory& speechHistory() const { return m_history; }
+
+    QMenu* speechmenu;
+    QAction* repeatlastitem;
+    QAction* speechhistoryitem;
+    QAction* sloweritem;
+    QAction* fasteritem;
+    QAction* quieteritem;
+    QAction* louderitem;
+    QAction* keysitem;
+
+public slots:
+    void repeatLast();
+    void openhistory();
+    void openhelp();
+
+private:
+    void FormCreateQuickKeys();
+    bool quickKey(QuickAction action, QWidget* window);
+    // One tenth of the bar's range up (+1) or down (-1), saved as the voice dialog saves it.
+    void stepVoice(VoiceBar which, int direction);
+    std::vector<std::string> keyHelp() const;
+
+    RepeatLast m_repeat;
+    HistoryWindow* m_historyWindow = nullptr;
+    QuickKeyFilter m_quickKeys{[this](QuickAction action, QWidget* window) { return quickKey(action, window); }};
+    // ---- end of quick keys ----
+
+    // ---- the transcript of a run (mainwindow_transcript.cpp) ----
+public:
+    // The user's data folder.
+    std::string transcriptFolder() const;
+
+private:
+    void startTranscript();
+    // Writes the line begun and closes the file.
+    void endTranscript();
+
+    std::unique_ptr<TranscriptFile> m_transcript;
+    // ---- end of transcript ----
 };
 
 } // namespace tavena

@@ -56,6 +56,7 @@ void MainWindow::environmentsubmenuClick()
     dialog.setItemIndex(languagebase / 1000 - 1);
     const int opened = dialog.itemIndex();
     dialog.brailledisplaychk->setChecked(loadbrailledisplay(m_profile));
+    dialog.transcriptcheckbox->setChecked(loadtranscript(m_profile));
     dialog.focusLanguages();
     // Any other result writes nothing; the language last clicked stays in force until the end.
     if (dialog.exec() != QDialog::Accepted)
@@ -66,6 +67,7 @@ void MainWindow::environmentsubmenuClick()
     try {
         savelanguage(m_profile, languagebase);
         savebrailledisplay(m_profile, dialog.brailledisplaychk->isChecked());
+        savetranscript(m_profile, dialog.transcriptcheckbox->isChecked());
     } catch (const FileError& e) {
         reportFileError(e);
         return;

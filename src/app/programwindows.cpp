@@ -22,6 +22,8 @@ ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<B
     , screenBraille(mainWindow.machine(), mainWindow.speaker(), mainWindow.printmemo)
     , dataEntryBraille(dataEntry, mainWindow.speaker())
     , reviewBraille(virtualScreen, mainWindow.speaker())
+    , history(mainWindow.languagebase, mainWindow.speaker(), mainWindow.machine(), mainWindow.memory(), &mainWindow)
+    , historyBraille(history, mainWindow.speaker())
 {
     mainWindow.setDataEntryDialog(&dataEntry);
     mainWindow.setVoiceDialog(&voiceDialog);
@@ -31,6 +33,7 @@ ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<B
     brailleFocus.addView(&mainWindow, screenBraille);
     brailleFocus.addView(&dataEntry, dataEntryBraille);
     brailleFocus.addView(&virtualScreen, reviewBraille);
+    brailleFocus.addView(&history, historyBraille);
     std::function<void()>& screenChanged = mainWindow.machine().screen.changed;
     screenChanged = [shown = std::move(screenChanged), this] {
         shown();
@@ -39,6 +42,10 @@ ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<B
     brailleFocus.setEnabled(loadbrailledisplay(mainWindow.profile()));
     QObject::connect(&environment, &QDialog::accepted, &brailleFocus,
                      [this] { brailleFocus.setEnabled(environment.brailledisplaychk->isChecked()); });
+
+    mainWindow.setHistoryWindow(&history);
+    virtualScreen.setClipboard(&clipboard);
+    history.setClipboard(&clipboard);
 }
 
 } // namespace tavena

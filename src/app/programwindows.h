@@ -10,8 +10,10 @@
 #include "dialogs/dataentrybraille.h"
 #include "dialogs/reviewbraille.h"
 #include "dialogs/aboutbox.h"
+#include "dialogs/clipboard.h"
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/environmentdialog.h"
+#include "dialogs/historywindow.h"
 #include "dialogs/soundsdialog.h"
 #include "dialogs/virtualscreenwindow.h"
 #include "dialogs/voicedialog.h"
@@ -39,6 +41,9 @@ public:
     ScreenBraille screenBraille;
     DataEntryBraille dataEntryBraille;
     ReviewBraille reviewBraille;
+    HistoryWindow history;
+    ReviewBraille historyBraille;
+    SystemClipboard clipboard;
 };
 
 } // namespace tavena

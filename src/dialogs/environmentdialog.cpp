@@ -20,6 +20,7 @@ EnvironmentDialog::EnvironmentDialog(const Profile& profile, int& languagebase, 
     : QDialog(parent)
     , languagergroup(new QGroupBox(this))
     , brailledisplaychk(new QCheckBox(this))
+    , transcriptcheckbox(new QCheckBox(this))
     , okbitbtn(new QPushButton(this))
     , cancelbitbtn(new QPushButton(this))
     , m_languagebase(languagebase)
@@ -28,6 +29,7 @@ EnvironmentDialog::EnvironmentDialog(const Profile& profile, int& languagebase, 
     setObjectName("environmentdialog");
     languagergroup->setObjectName("languagergroup");
     brailledisplaychk->setObjectName("brailledisplaychk");
+    transcriptcheckbox->setObjectName("transcriptcheckbox");
     okbitbtn->setObjectName("okbitbtn");
     cancelbitbtn->setObjectName("cancelbitbtn");
     okbitbtn->setDefault(true);
@@ -50,12 +52,13 @@ EnvironmentDialog::EnvironmentDialog(const Profile& profile, int& languagebase, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(languagergroup, 1);
     layout->addWidget(brailledisplaychk);
+    layout->addWidget(transcriptcheckbox);
     layout->addLayout(buttons);
     resize(481, 315);
 
     QWidget* previous = languageitems.empty() ? nullptr : languageitems.back();
-    for (QWidget* next : {static_cast<QWidget*>(brailledisplaychk), static_cast<QWidget*>(okbitbtn),
-                          static_cast<QWidget*>(cancelbitbtn)}) {
+    for (QWidget* next : {static_cast<QWidget*>(brailledisplaychk), static_cast<QWidget*>(transcriptcheckbox),
+                          static_cast<QWidget*>(okbitbtn), static_cast<QWidget*>(cancelbitbtn)}) {
         if (previous)
             setTabOrder(previous, next);
         previous = next;
@@ -123,6 +126,8 @@ void EnvironmentDialog::setCaptions()
     nameForScreenReader(okbitbtn, okbitbtn->text());
     cancelbitbtn->setText(uiText(m_languagebase, sid::Cancel));
     nameForScreenReader(cancelbitbtn, cancelbitbtn->text());
+    transcriptcheckbox->setText(uiText(m_languagebase, sid::KeepTranscript));
+    nameForScreenReader(transcriptcheckbox, transcriptcheckbox->text());
 }
 
 } // namespace tavena

@@ -33,6 +33,7 @@ public:
     QGroupBox* languagergroup;
     std::vector<QRadioButton*> languageitems;
     QCheckBox* brailledisplaychk; // the Braille display through BRLTTY is used
+    QCheckBox* transcriptcheckbox; // a transcript of each run
     QPushButton* okbitbtn;
     QPushButton* cancelbitbtn;
 

@@ -1,6 +1,7 @@
 #include "dialogs/virtualscreenwindow.h"
 
 #include "braille/keycodes.h"
+#include "dialogs/clipboard.h"
 #include "dialogs/qtext.h"
 #include "dialogs/qtkeys.h"
 #include "dialogs/wordreading.h"
@@ -69,12 +70,18 @@ void VirtualScreenWindow::openvirtualscreen()
     if (m_memory.peek(Memory::reviewlockaddress) == 1)
         return;
     m_machine.keybuffer.clear();
+    const Screen::Lines& screen = m_machine.screen.lines();
+    review({{screen.begin(), screen.end()}, sid::ScreenCaption, sid::EndOfScreen, sid::ScreenCopied});
+}
+
+void VirtualScreenWindow::review(Reading reading)
+{
+    m_reading = std::move(reading);
     virtualscrmemo->setFocus();
 
-    m_lines = m_machine.screen.lines();
     m_text.clear();
     QString shown;
-    for (const std::string& line : m_lines) {
+    for (const std::string& line : m_reading.lines) {
         m_text += line + '\r';
         shown += toQString(line) + '\n';
     }
@@ -82,10 +89,43 @@ void VirtualScreenWindow::openvirtualscreen()
     virtualscrmemo->moveCursor(QTextCursor::Start);
 
     playChord();
-    m_speech.speaknowait(text(sid::ScreenCaption));
+    m_speech.speaknowait(text(m_reading.caption));
     exec();
     playChord();
-    m_speech.speak(text(sid::EndOfScreen));
+    m_speech.speak(text(m_reading.closing));
+}
+
+namespace {
+
+std::string withoutTrailingBlanks(std::string line)
+{
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+} // namespace
+
+void VirtualScreenWindow::copyLine()
+{
+    const size_t line = static_cast<size_t>(virtualscrmemo->textCursor().blockNumber());
+    copy(line < m_reading.lines.size() ? withoutTrailingBlanks(m_reading.lines[line]) : std::string(), sid::LineCopied);
+}
+
+void VirtualScreenWindow::copyAll()
+{
+    std::string all;
+    for (const std::string& line : m_reading.lines)
+        all += withoutTrailingBlanks(line) + '\n';
+    copy(all, m_reading.allCopied);
+}
+
+void VirtualScreenWindow::copy(const std::string& copied, int confirmation)
+{
+    if (!m_clipboard)
+        return;
+    m_clipboard->copy(copied);
+    m_speech.stopspeech();
+    m_speech.speaknowait(text(confirmation));
 }
 
 bool VirtualScreenWindow::handleKey(QKeyEvent* event)
@@ -135,9 +175,9 @@ void VirtualScreenWindow::virtualscrmemoKeyUp(int key, Qt::KeyboardModifiers mod
         return;
     const QTextCursor caret = virtualscrmemo->textCursor();
     if (key == vk::Up || key == vk::Down) {
-        const int line = caret.blockNumber();
-        edgeTest(line == 0 || line >= Screen::kRows);
-        const std::string shown = line < Screen::kRows ? m_lines[static_cast<size_t>(line)] : std::string();
+        const size_t line = static_cast<size_t>(caret.blockNumber());
+        edgeTest(line == 0 || line >= m_reading.lines.size());
+        const std::string shown = line < m_reading.lines.size() ? m_reading.lines[line] : std::string();
         m_speech.speak(shown.empty() ? text(sid::EmptyLine) : shown);
     } else if (key == vk::Left || key == vk::Right || key == vk::Home || key == vk::End) {
         const size_t p = static_cast<size_t>(caret.position());

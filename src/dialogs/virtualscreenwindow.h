@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <string>
+#include <vector>
 
 class QKeyEvent;
 class QPlainTextEdit;
@@ -14,6 +15,7 @@ class QPushButton;
 
 namespace tavena {
 
+class Clipboard;
 class KeyEventFilter;
 class Memory;
 class Speaker;
@@ -30,9 +32,29 @@ public:
     // nothing while the machine's memory locks the review.
     void openvirtualscreen();
 
+    // Where the copy keys put text; without one they copy nothing.
+    void setClipboard(Clipboard* clipboard) { m_clipboard = clipboard; }
+    // Copies the caret's line, or the whole text, without the blanks that end its lines, and
+    // says so.
+    void copyLine();
+    void copyAll();
+
     QPlainTextEdit* virtualscrmemo;
     QPushButton* closebitbtn;
     bool atscreenedge = false; // kept from one opening to the next
+
+protected:
+    // What a window of this kind shows: its lines, the caption spoken as it opens, the words
+    // spoken as it closes and those that confirm a copy of the whole text.
+    struct Reading {
+        std::vector<std::string> lines; // Windows-1250, no line breaks inside
+        int caption;
+        int closing;
+        int allCopied;
+    };
+    // Shows the lines with the caret at the start and returns when the window has closed.
+    void review(Reading reading);
+    std::string text(int id) const;
 
 private:
     bool handleKey(QKeyEvent* event);
@@ -40,14 +62,15 @@ private:
     void virtualscrmemoKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void edgeTest(bool atEdge);
     void playChord();
-    std::string text(int id) const;
+    void copy(const std::string& text, int confirmation);
 
     const int& m_languagebase;
     Speaker& m_speech;
     TavCommands& m_machine;
     const Memory& m_memory;
     KeyEventFilter* m_memoKeys;
-    Screen::Lines m_lines;
+    Clipboard* m_clipboard = nullptr;
+    Reading m_reading;
     std::string m_text; // the memo's text in Windows-1250, a carriage return ending each line
 };
 

@@ -102,15 +102,63 @@ constexpr std::array<Row, sid::Count> kTable = {{
     {"bez hlasu", "no voice", "bez hlasu"},
 }};
 
+// Speech history, repeat, quick voice keys, copying, transcript and key help: a block of
+// their own from id kFirstAddedId on, clear of the table above as it grows.
+constexpr int kFirstAddedId = 100;
+constexpr std::array<Row, 25> kAdded = {{
+    {"Ř&eč", "Spee&ch", "R&eč"},
+    {"&Zopakovat poslední", "&Repeat last", "&Zopakovať posledné"},
+    {"&Historie řeči", "Speech &history", "&História reči"},
+    {"&Pomaleji", "&Slower", "&Pomalšie"},
+    {"&Rychleji", "&Faster", "&Rýchlejšie"},
+    {"&Tišeji", "&Quieter", "&Tichšie"},
+    {"Hla&sitěji", "&Louder", "Hla&snejšie"},
+    {"Historie řeči", "Speech history", "História reči"},
+    {"konec historie", "end of history", "koniec histórie"},
+    {"zatím nic nezaznělo", "nothing has been said yet", "zatiaľ nič nezaznelo"},
+    {"řádek zkopírován", "line copied", "riadok skopírovaný"},
+    {"obrazovka zkopírována", "screen copied", "obrazovka skopírovaná"},
+    {"historie zkopírována", "history copied", "história skopírovaná"},
+    {"rychlost", "speed", "rýchlosť"},
+    {"hlasitost", "volume", "hlasitosť"},
+    {"&Zapisovat průběh hry do souboru", "Keep a &transcript of each run", "&Zapisovať priebeh hry do súboru"},
+    {"Nelze zapisovat průběh hry do souboru", "Can't write the transcript to the file",
+     "Nie je možné zapisovať priebeh hry do súboru"},
+    {"&Klávesy", "&Keys", "&Klávesy"},
+    {"Klávesy", "Keys", "Klávesy"},
+    {"konec nápovědy", "end of help", "koniec pomoci"},
+    {"nápověda zkopírována", "help copied", "pomoc skopírovaná"},
+    {"dvakrát rychle za sebou hláskuje", "pressed twice quickly, spells it", "dvakrát rýchlo za sebou hláskuje"},
+    {"zkopírovat řádek v okně obrazovky, historie nebo nápovědy",
+     "copy the line in the screen, history or help window",
+     "skopírovať riadok v okne obrazovky, histórie alebo pomoci"},
+    {"zkopírovat celé okno obrazovky, historie nebo nápovědy",
+     "copy the whole screen, history or help window",
+     "skopírovať celé okno obrazovky, histórie alebo pomoci"},
+    {"nahoru nebo dolů v hlavním okně: čtení obrazovky",
+     "Up or Down in the main window: read the screen",
+     "hore alebo dole v hlavnom okne: čítanie obrazovky"},
+}};
+
+const Row* rowOf(int id)
+{
+    if (id >= 0 && id < static_cast<int>(kTable.size()))
+        return &kTable[static_cast<size_t>(id)];
+    if (id >= kFirstAddedId && id < kFirstAddedId + static_cast<int>(kAdded.size()))
+        return &kAdded[static_cast<size_t>(id - kFirstAddedId)];
+    return nullptr;
+}
+
 constexpr size_t kBufferBytes = 255; // the resource buffer holds 256 bytes with the terminator
 
 } // namespace
 
 std::string TResourceLocalizer::GetString(int languagebase, int id)
 {
-    if (id < 0 || id >= static_cast<int>(kTable.size()))
+    const Row* found = rowOf(id);
+    if (!found)
         return {};
-    const Row& row = kTable[static_cast<size_t>(id)];
+    const Row& row = *found;
     std::string_view text;
     switch (languagebase) {
     case kCzechBase: text = row.czech; break;

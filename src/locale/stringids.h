@@ -68,7 +68,34 @@ enum : int {
     NoSpeechService = 61,
     TitleSilent = 62,
     TitleMute = 63,
-    Count // the number of strings
+    Count, // the number of strings
+
+    // Beyond the machine's own table.
+    SpeechMenu = 100,
+    RepeatLastCommand = 101,
+    SpeechHistoryCommand = 102,
+    SlowerCommand = 103,
+    FasterCommand = 104,
+    QuieterCommand = 105,
+    LouderCommand = 106,
+    SpeechHistoryCaption = 107,
+    EndOfHistory = 108,
+    NothingSaidYet = 109,
+    LineCopied = 110,
+    ScreenCopied = 111,
+    HistoryCopied = 112,
+    SpeedWord = 113,
+    VolumeWord = 114,
+    KeepTranscript = 115,
+    CannotWriteTranscript = 116,
+    KeysCommand = 117,
+    KeysCaption = 118,
+    EndOfHelp = 119,
+    HelpCopied = 120,
+    SpellsWhenPressedTwice = 121,
+    CopyLineHelp = 122,
+    CopyAllHelp = 123,
+    ReviewScreenHelp = 124,
 };
 
 } // namespace tavena::sid

@@ -32,6 +32,8 @@ void TavCommands::input(std::string& variable, std::uint8_t mode)
         if (mode != 0)
             print(TResourceLocalizer::GetString(m_languagebase, sid::EnterData), 0);
         if (const std::optional<std::string> entry = m_host.dataEntry()) {
+            if (transcript)
+                transcript->entered(*entry);
             pendinginput = trimmedControls(*entry);
             if (!pendinginput.empty() && pendinginput.front() == ',') {
                 // An entry that starts with a comma gives an empty first field.

@@ -29,6 +29,8 @@ void TavCommands::print(const std::string& text, std::uint8_t mode)
 {
     screen.sepmode = mode;
     screen.screenwrite(text);
+    if (transcript)
+        transcript->printed(text, mode);
     if (!text.empty())
         speakPrinted(text);
 }
@@ -42,6 +44,8 @@ void TavCommands::printplain(const std::string& text, std::uint8_t mode)
 {
     screen.sepmode = mode;
     screen.screenwrite(text);
+    if (transcript)
+        transcript->printed(text, mode);
     if (!text.empty())
         m_speech.speak(text);
 }

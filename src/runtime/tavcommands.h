@@ -7,6 +7,7 @@
 #include "runtime/screen.h"
 #include "runtime/sounddevice.h"
 #include "runtime/speechoutput.h"
+#include "runtime/transcript.h"
 
 #include <cstdint>
 #include <optional>
@@ -62,6 +63,8 @@ public:
     std::uint8_t lastwaveset = 1;
     std::int32_t lastduration = 1;
     char decimalSeparator = '.';
+    // When set, what is printed and entered is also written here.
+    Transcript* transcript = nullptr;
 
 private:
     void speakPrinted(const std::string& text);

@@ -75,6 +75,16 @@ void savebrailledisplay(Profile& profile, bool on)
     profile.writeBool("environment", "brailledisplay", on);
 }
 
+bool loadtranscript(const Profile& profile)
+{
+    return profile.readBool("environment", "transcript", false);
+}
+
+void savetranscript(Profile& profile, bool on)
+{
+    profile.writeBool("environment", "transcript", on);
+}
+
 bool loadvoiceallowed(const Profile& profile)
 {
     return profile.readBool("voice", "voiceallowed", true);

@@ -34,6 +34,9 @@ void savesapi5(Profile& profile, bool on);
 // Whether the Braille display is used (the environment dialog); on unless switched off.
 bool loadbrailledisplay(const Profile& profile);
 void savebrailledisplay(Profile& profile, bool on);
+// Whether each run keeps a transcript (environment dialog); off unless saved on.
+bool loadtranscript(const Profile& profile);
+void savetranscript(Profile& profile, bool on);
 
 // The voice dialog reads whether speech is allowed when it is created.
 bool loadvoiceallowed(const Profile& profile);

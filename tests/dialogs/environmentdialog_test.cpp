@@ -121,7 +121,7 @@ TEST_F(EnvironmentDialogTest, KeyboardReachesEveryControl)
         altLanguageFocusesTheSelection = d.focusWidget() == d.languageitems[1];
         // An arrow key in the group selects the next language, as a click would.
         QTest::keyClick(d.focusWidget(), Qt::Key_Down);
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             focusOrder << d.focusWidget()->objectName();
             QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
         }
@@ -130,7 +130,8 @@ TEST_F(EnvironmentDialogTest, KeyboardReachesEveryControl)
     EXPECT_EQ(d.exec(), QDialog::Rejected);
     EXPECT_TRUE(altLanguageFocusesTheSelection);
     EXPECT_EQ(languagebase, 3000);
-    EXPECT_EQ(focusOrder, (QStringList{"languageitem3000", "brailledisplaychk", "okbitbtn", "cancelbitbtn"}));
+    EXPECT_EQ(focusOrder, (QStringList{"languageitem3000", "brailledisplaychk", "transcriptcheckbox", "okbitbtn",
+                                      "cancelbitbtn"}));
 }
 
 TEST_F(EnvironmentDialogTest, EnterConfirms)

@@ -37,6 +37,21 @@ TEST(ResourceLocalizer, EveryStringExistsInEveryLanguageAndIsWindows1250)
     EXPECT_EQ(TResourceLocalizer::GetString(1000, 0), "\xC8" "e\x9Atina") << "Čeština in Windows-1250";
 }
 
+TEST(ResourceLocalizer, TextsBeyondTheMachinesOwnExistInEveryLanguage)
+{
+    for (int base : {1000, 2000, 3000}) {
+        EXPECT_EQ(TResourceLocalizer::GetString(base, 99), "") << base + 99;
+        for (int id = 100; id <= 124; ++id) {
+            const std::string text = TResourceLocalizer::GetString(base, id);
+            EXPECT_FALSE(text.empty()) << base + id;
+            EXPECT_EQ(text.find('?'), std::string::npos) << base + id;
+        }
+        EXPECT_EQ(TResourceLocalizer::GetString(base, 125), "") << base;
+    }
+    EXPECT_EQ(utf8(1000, 100), "Ř&eč");
+    EXPECT_EQ(utf8(3000, 113), "rýchlosť");
+}
+
 TEST(ResourceLocalizer, LanguagesInOrderOfTheirBase)
 {
     const std::vector<LanguageEntry> languages = TResourceLocalizer::GetLanguages();

@@ -1,0 +1,179 @@
+#include "dialogs/historywindow.h"
+
+#include "fakes/fakeclipboard.h"
+#include "fakes/fakehost.h"
+#include "fakes/fakesounds.h"
+#include "locale/codepage.h"
+#include "locale/resourcelocalizer.h"
+#include "qtestapp.h"
+#include "recordingspeaker.h"
+#include "runtime/memory.h"
+#include "runtime/tavcommands.h"
+#include "speech/speechhistory.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tavena {
+namespace {
+
+using namespace test;
+using Log = std::vector<std::string>;
+
+const Log chord = {"snd15 play", "snd25 play", "snd15 stop", "snd25 stop"};
+
+Log operator+(Log a, const Log& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The screen review window and the history window over one machine, each run inside its own
+// modal loop by a script that ends with Escape.
+class HistoryWindowTest : public ::testing::Test {
+protected:
+    HistoryWindowTest()
+    {
+        machine.screen.screenwrite("first line");
+        machine.screen.screenwrite("second");
+        for (const char* said : {"dobr\xFD den", "kde si?", "sever"})
+            history.record(said);
+        screen.setClipboard(&clipboard);
+        window.setClipboard(&clipboard);
+    }
+
+    void inside(VirtualScreenWindow& reviewer, const std::function<void()>& script)
+    {
+        bool ran = false;
+        current = &reviewer;
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), &reviewer);
+            script();
+            ran = true;
+            QTest::keyClick(reviewer.virtualscrmemo, Qt::Key_Escape);
+        });
+        if (&reviewer == &window)
+            window.openhistory(history);
+        else
+            screen.openvirtualscreen();
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(reviewer.isVisible());
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(current->virtualscrmemo, k, modifiers);
+    }
+
+    Log heardNow()
+    {
+        Log h = heard(sounds.log);
+        sounds.log.clear();
+        return h;
+    }
+
+    QApplication& app = qtApp();
+    FakeHost host;
+    FakeSounds sounds;
+    RecordingSpeaker speech{sounds.log};
+    int languagebase = kEnglishBase;
+    TavCommands machine{host, speech, sounds, languagebase};
+    Memory memory;
+    RecentUtterances history;
+    FakeClipboard clipboard;
+    VirtualScreenWindow screen{languagebase, speech, machine, memory};
+    HistoryWindow window{languagebase, speech, machine, memory};
+    VirtualScreenWindow* current = &window;
+};
+
+TEST_F(HistoryWindowTest, ReadsTheUtterancesLikeTheScreenNewestLast)
+{
+    Log opening;
+    inside(window, [&] {
+        opening = heardNow();
+        EXPECT_EQ(window.windowTitle(), "Speech history");
+        key(Qt::Key_Up); // on the first line: marks the edge
+        key(Qt::Key_Up);
+        EXPECT_EQ(heardNow(), (Log{"say dobrý den", "click16 wait", "say dobrý den"}));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        EXPECT_EQ(heardNow(), (Log{"say kde si?", "say sever"}));
+        key(Qt::Key_Down); // past the newest: the empty end, then a click
+        key(Qt::Key_Down);
+        EXPECT_EQ(heardNow(), (Log{"say empty line", "click16 wait", "say empty line"}));
+        key(Qt::Key_Up);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_F2);
+        EXPECT_EQ(heardNow(), (Log{"say sever", "char e", "char v", "say line 3, column 3"}));
+    });
+    EXPECT_EQ(opening, chord + Log{"nowait Speech history"});
+    EXPECT_EQ(heardNow(), chord + Log{"say end of history"});
+}
+
+TEST_F(HistoryWindowTest, AnEmptyHistoryAndUtterancesWithLineBreaks)
+{
+    RecentUtterances empty;
+    QTimer::singleShot(0, [&] {
+        key(Qt::Key_Down);
+        EXPECT_EQ(heardNow(), chord + Log({"nowait Speech history", "say empty line"}));
+        key(Qt::Key_Escape);
+    });
+    window.openhistory(empty);
+
+    history.record("one\rtwo");
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(window.virtualscrmemo->document()->blockCount(), 5) << "four utterances, then the empty end";
+        key(Qt::Key_Escape);
+    });
+    window.openhistory(history);
+}
+
+TEST_F(HistoryWindowTest, CopiesTheLineOrEverythingAndSaysSo)
+{
+    struct Case {
+        bool history;
+        int line;
+        bool all;
+        std::string copied, said;
+    };
+    const Case cases[] = {
+        {true, 1, false, "kde si?", "line copied"},
+        {true, 0, true, "dobr\xFD den\nkde si?\nsever\n", "history copied"},
+        {true, 3, false, "", "line copied"}, // the empty end
+        {false, 0, false, "first line", "line copied"}, // without the blanks that fill the line
+        {false, 2, false, "", "line copied"},
+        {false, 0, true, "first line\nsecond\n" + std::string(22, '\n'), "screen copied"},
+    };
+    for (const Case& c : cases) {
+        clipboard.copied.clear();
+        VirtualScreenWindow& reviewer = c.history ? window : screen;
+        inside(reviewer, [&] {
+            for (int i = 0; i < c.line; ++i)
+                key(Qt::Key_Down);
+            heardNow();
+            if (c.all)
+                reviewer.copyAll();
+            else
+                reviewer.copyLine();
+            EXPECT_EQ(heardNow(), Log{"nowait " + c.said});
+        });
+        EXPECT_EQ(clipboard.copied, Log{c.copied}) << c.history << " line " << c.line << " all " << c.all;
+    }
+}
+
+TEST_F(HistoryWindowTest, TheSystemClipboardGetsTheTextInUnicode)
+{
+    SystemClipboard system;
+    window.setClipboard(&system);
+    QGuiApplication::clipboard()->clear();
+    inside(window, [&] { window.copyLine(); });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("dobrý den"));
+}
+
+} // namespace
+} // namespace tavena
