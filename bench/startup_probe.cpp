@@ -1,13 +1,17 @@
-// Starts as the program does and quits as soon as the main window has been shown.
+// Starts as the program does; with --shown, prints the clock once the main window is shown and
+// ends, otherwise runs on like the program.
 
 #include "app/programwindows.h"
+#include "shownclock.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <clocale>
+#include <csignal>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
@@ -15,6 +19,7 @@ int main(int argc, char** argv)
     // A start-up notice (a benchmark machine may have no sound device) must not wait for a click.
     windows.mainWindow.messageBoxHook = [](const QString&) {};
     windows.mainWindow.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    if (argc > 1 && std::strcmp(argv[1], "--shown") == 0)
+        tavena::bench::printClockOnceShownAndEnd();
     return app.exec();
 }

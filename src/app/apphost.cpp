@@ -9,8 +9,7 @@
 #include <QLineEdit>
 #include <QTime>
 #include <QTimer>
-#include <chrono>
-#include <thread>
+#include <algorithm>
 
 namespace tavena {
 
@@ -21,7 +20,20 @@ void AppHost::processEvents()
 
 void AppHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
+    wait(done, timeoutMs, QEventLoop::AllEvents);
+}
+
+void AppHost::sleep(int ms)
+{
+    // Qt keeps the excluded input queued, in order, for the next pass that takes it; meanwhile
+    // the windows repaint, the window manager's close and screen readers are served.
+    wait([] { return false; }, ms, QEventLoop::ExcludeUserInputEvents);
+}
+
+void AppHost::wait(const std::function<bool()>& done, int timeoutMs, QEventLoop::ProcessEventsFlags flags)
+{
+    QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                          : QDeadlineTimer(timeoutMs, Qt::PreciseTimer));
     // The timer's event wakes the blocked loop when the time is up. A precise timer: a coarse
     // one may fire before the deadline, and the loop would then block until some other event.
     QTimer wake;
@@ -29,14 +41,9 @@ void AppHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
     wake.setTimerType(Qt::PreciseTimer);
     while (!done() && !deadline.hasExpired()) {
         if (timeoutMs >= 0 && !wake.isActive())
-            wake.start(static_cast<int>(deadline.remainingTime()));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            wake.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | flags);
     }
-}
-
-void AppHost::sleep(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 TimeOfDay AppHost::timeOfDay()

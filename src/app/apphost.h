@@ -3,6 +3,8 @@
 
 #include "runtime/host.h"
 
+#include <QEventLoop>
+
 namespace tavena {
 
 class DataEntryDialog;
@@ -18,6 +20,8 @@ public:
     std::optional<std::string> dataEntry() override;
 
 private:
+    static void wait(const std::function<bool()>& done, int timeoutMs, QEventLoop::ProcessEventsFlags flags);
+
     DataEntryDialog* m_dataEntry = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
+    // The desktop speech service is a socket: if it goes away, writing to it must fail, not end us.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     // Qt takes the user's locale for C's number formatting too; the machine formats numbers itself.
     std::setlocale(LC_NUMERIC, "C");

@@ -1,6 +1,7 @@
 #include "audio/alobjects.h"
 
 #include "audio/alcheck.h"
+#include "audio/alcontext.h"
 
 #include <AL/al.h>
 
@@ -35,7 +36,8 @@ AlBuffer::~AlBuffer()
     alSucceeded("delete a buffer");
 }
 
-AlSource::AlSource(const AlBuffer& buffer)
+AlSource::AlSource(const AlBuffer& buffer, const AlContext& context)
+    : m_context(context)
 {
     if (!buffer.valid())
         return;
@@ -61,6 +63,7 @@ AlSource::~AlSource()
     if (!m_id)
         return;
     const ALuint id = m_id;
+    m_context.forget(id);
     alSourceStop(id);
     alSourcei(id, AL_BUFFER, 0);
     alDeleteSources(1, &id);
@@ -95,6 +98,7 @@ bool AlSource::play()
 {
     if (!m_id)
         return false;
+    m_context.wake(m_id);
     alSourcePlay(m_id);
     return alSucceeded("play a wave");
 }

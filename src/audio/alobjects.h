@@ -6,6 +6,8 @@
 
 namespace tavena {
 
+class AlContext;
+
 // 16-bit mono samples uploaded once.
 class AlBuffer {
 public:
@@ -25,7 +27,7 @@ private:
 // A source bound to one buffer, heard as is: no distance, no direction.
 class AlSource {
 public:
-    explicit AlSource(const AlBuffer& buffer);
+    AlSource(const AlBuffer& buffer, const AlContext& context);
     ~AlSource();
     AlSource(const AlSource&) = delete;
     AlSource& operator=(const AlSource&) = delete;
@@ -41,6 +43,7 @@ public:
 
 private:
     unsigned m_id = 0;
+    const AlContext& m_context;
 };
 
 // A source that plays buffers queued one after another, each started exactly where the one

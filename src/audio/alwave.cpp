@@ -13,11 +13,11 @@ constexpr auto kGrace = std::chrono::milliseconds(500);
 
 } // namespace
 
-AlWave::AlWave(const BankWave& wave)
+AlWave::AlWave(const BankWave& wave, const AlContext& output)
     : TimedWave(wave.sampleRate, wave.samples.size(), wave.looped)
     , m_samples(wave.samples)
     , m_buffer(wave.samples, wave.sampleRate)
-    , m_source(m_buffer)
+    , m_source(m_buffer, output)
 {
     m_source.setLooping(wave.looped);
 }

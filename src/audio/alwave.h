@@ -13,7 +13,7 @@ namespace tavena {
 
 class AlWave : public TimedWave {
 public:
-    explicit AlWave(const BankWave& wave);
+    AlWave(const BankWave& wave, const AlContext& output);
 
     // False when OpenAL could not take the wave; the list then uses a silent one.
     bool valid() const { return m_source.valid(); }

@@ -26,7 +26,9 @@ bool alOk(const char* what)
 
 } // namespace
 
-SpeechStream::SpeechStream(const AlContext& context, int sampleRate) : m_sampleRate(sampleRate)
+SpeechStream::SpeechStream(const AlContext& context, int sampleRate)
+    : m_output(context)
+    , m_sampleRate(sampleRate)
 {
     if (!context.available())
         return;
@@ -52,6 +54,7 @@ SpeechStream::~SpeechStream()
 {
     if (!m_source)
         return;
+    m_output.forget(m_source);
     alSourceStop(m_source);
     alSourcei(m_source, AL_BUFFER, 0);
     alDeleteSources(1, &m_source);
@@ -101,6 +104,7 @@ SpeechStream::Queued SpeechStream::queue(const std::int16_t* samples, std::size_
     // Not playing: either the first chunk, or the source ran dry and restarts.
     ALint queued = 0;
     alGetSourcei(m_source, AL_BUFFERS_QUEUED, &queued);
+    m_output.wake(m_source);
     alSourcePlay(m_source);
     if (!alOk("play"))
         return Queued::dropped;
@@ -121,6 +125,7 @@ bool SpeechStream::drain(std::uint64_t ticket, const std::function<bool()>& inte
                 return true;
             if (!playing()) {
                 // Ran dry between chunks; what is left must still play.
+                m_output.wake(m_source);
                 alSourcePlay(m_source);
                 alOk("play");
             }

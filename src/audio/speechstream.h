@@ -38,6 +38,7 @@ private:
     void recycle();
     bool playing() const;
 
+    const AlContext& m_output;
     unsigned m_source = 0;
     std::vector<unsigned> m_buffers;
     std::vector<unsigned> m_free;

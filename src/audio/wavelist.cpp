@@ -26,7 +26,7 @@ void WaveList::load(const std::string& path)
     for (const BankWave& wave : bank) {
         std::unique_ptr<Wave> made;
         if (audible) {
-            auto played = std::make_unique<AlWave>(wave);
+            auto played = std::make_unique<AlWave>(wave, *m_output);
             if (played->valid())
                 made = std::move(played);
         }

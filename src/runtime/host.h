@@ -23,7 +23,9 @@ public:
     // Handles events, blocking between them, until done() holds or timeoutMs has passed
     // (a negative timeout never passes). Never spins.
     virtual void waitUntil(const std::function<bool()>& done, int timeoutMs) = 0;
-    // Blocks the calling thread; no event is handled meanwhile.
+    // Lets ms pass without handling the user's input: keys and clicks made meanwhile are
+    // handled at the next processEvents or waitUntil, as if the thread had slept. A host with
+    // windows keeps them repainting and answering meanwhile.
     virtual void sleep(int ms) = 0;
     virtual TimeOfDay timeOfDay() = 0;
     // Empties the data-entry field, shows the dialog modally and returns the entry

@@ -1,41 +1,53 @@
 #include "speech/qtdesktopvoice.h"
 
 #include "locale/codepage.h"
-
-#include <QTextToSpeech>
+#include "speech/desktopspeechthread.h"
 
 namespace tavena {
 namespace {
 
-constexpr int kAnswerMs = 3000;
+// How long closing waits for the service's thread before leaving it behind.
+constexpr int kReleaseMs = 200;
 
 } // namespace
 
-QtDesktopVoice::QtDesktopVoice()
+QtDesktopVoice::QtDesktopVoice(int answerMs)
+    : m_thread(new DesktopSpeechThread)
 {
-    m_speech = new QTextToSpeech(this);
-    connect(m_speech, &QTextToSpeech::stateChanged, this, [this] { onStateChanged(); });
     m_noAnswer.setSingleShot(true);
-    m_noAnswer.setInterval(kAnswerMs);
+    m_noAnswer.setInterval(answerMs);
     connect(&m_noAnswer, &QTimer::timeout, this, [this] {
+        if (m_service == Service::connecting)
+            m_service = Service::silent;
         m_pending.clear();
         finish();
     });
+    connect(m_thread, &DesktopSpeechThread::connected, this, &QtDesktopVoice::onConnected);
+    connect(m_thread, &DesktopSpeechThread::speakingChanged, this, &QtDesktopVoice::onSpeakingChanged);
+    m_thread->start();
+    m_noAnswer.start();
 }
 
-QtDesktopVoice::~QtDesktopVoice() = default;
-
-bool QtDesktopVoice::working() const
+QtDesktopVoice::~QtDesktopVoice()
 {
-    return m_speech->state() != QTextToSpeech::Error;
+    DesktopSpeechThread::release(m_thread, kReleaseMs);
+}
+
+void QtDesktopVoice::onConnected(bool working)
+{
+    m_service = working ? Service::working : Service::silent;
+    if (!m_saying) {
+        m_noAnswer.stop();
+        next();
+    }
 }
 
 void QtDesktopVoice::Speak(const std::string& text, int flags)
 {
     if (flags & kPurge) {
         m_pending.clear();
-        if (m_saying && working())
-            m_speech->stop();
+        if (m_saying && m_service == Service::working)
+            m_thread->stop();
         m_saying = false;
         if (text.empty()) {
             finish();
@@ -50,42 +62,40 @@ void QtDesktopVoice::Speak(const std::string& text, int flags)
         if (StartStream)
             StartStream();
     }
-    if (!m_saying)
+    if (!m_saying && m_service != Service::connecting)
         next();
 }
 
 void QtDesktopVoice::next()
 {
-    if (m_pending.isEmpty() || !working()) {
+    if (m_pending.isEmpty() || m_service != Service::working) {
         m_pending.clear();
         // Posted, so that a caller that waits for the end sees it after it started waiting.
         QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
         return;
     }
     m_saying = true;
-    m_speech->say(m_pending.takeFirst());
+    m_thread->say(m_pending.takeFirst());
     m_noAnswer.start();
 }
 
-void QtDesktopVoice::onStateChanged()
+void QtDesktopVoice::onSpeakingChanged(bool speaking)
 {
-    const QTextToSpeech::State state = m_speech->state();
-    if (state == QTextToSpeech::Speaking) {
+    if (speaking) {
         m_noAnswer.stop();
         return;
     }
-    if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error) {
-        if (!m_saying)
-            return;
-        m_saying = false;
-        m_noAnswer.stop();
-        next();
-    }
+    if (!m_saying)
+        return;
+    m_saying = false;
+    m_noAnswer.stop();
+    next();
 }
 
 void QtDesktopVoice::finish()
 {
-    m_noAnswer.stop();
+    if (m_service != Service::connecting)
+        m_noAnswer.stop();
     m_saying = false;
     if (!m_streaming)
         return;

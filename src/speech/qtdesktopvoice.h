@@ -1,7 +1,9 @@
 #pragma once
 // The desktop voice through Qt TextToSpeech (speech-dispatcher on Linux). Texts spoken while
-// it speaks wait their turn. When the desktop has no working speech service, every text
-// counts as spoken at once, so no wait hangs on it.
+// it speaks wait their turn. The service is connected on a thread of its own, so making this
+// voice never holds up the windows. Until the service answers, texts wait for it; a service
+// that is absent, or has not answered within a few seconds, counts every text as spoken at
+// once, so no wait hangs on it.
 
 #include "speech/desktopvoice.h"
 
@@ -9,28 +11,34 @@
 #include <QStringList>
 #include <QTimer>
 
-class QTextToSpeech;
-
 namespace tavena {
+
+class DesktopSpeechThread;
 
 class QtDesktopVoice : public QObject, public DesktopVoice {
 public:
-    QtDesktopVoice();
+    // answerMs: how long a text may wait for a service that does not connect or answer.
+    explicit QtDesktopVoice(int answerMs = 3000);
     ~QtDesktopVoice() override;
 
     void Speak(const std::string& text, int flags) override;
-    bool working() const override;
+    // False once the service is known not to answer; a voice still connecting counts as working.
+    bool working() const override { return m_service != Service::silent; }
 
 private:
+    enum class Service { connecting, working, silent };
+
+    void onConnected(bool working);
+    void onSpeakingChanged(bool speaking);
     void next();
-    void onStateChanged();
     void finish();
 
-    QTextToSpeech* m_speech = nullptr;
+    DesktopSpeechThread* m_thread;
+    Service m_service = Service::connecting;
     QStringList m_pending;
     bool m_streaming = false;
     bool m_saying = false;
-    // A service that never answers a text must not hold a wait forever.
+    // A service that does not connect, or never answers a text, must not hold a wait forever.
     QTimer m_noAnswer;
 };
 

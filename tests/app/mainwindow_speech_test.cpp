@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "dialogs/voicedialog.h"
+#include "fakes/fakespeechdispatcher.h"
 #include "fakes/folderlocations.h"
 #include "rundir.h"
 
@@ -81,6 +82,14 @@ TEST(MainWindowSpeech, TheDesktopVoiceIsMadeOnlyWhenItIsChosen)
     }
     SpeechWindow saved("[voice]\nvoiceallowed=1\n[Voice]\nSAPI5=1\n");
     EXPECT_TRUE(saved.window->speech().voice5) << "chosen in the settings";
+}
+
+TEST(MainWindowSpeech, ADesktopSpeechServiceThatNeverAnswersDoesNotHoldUpStartUp)
+{
+    FakeSpeechDispatcher hung({FakeSpeechDispatcher::Behaviour::neverAnswers});
+    SpeechWindow f("[voice]\nvoiceallowed=1\n[Voice]\nSAPI5=1\n");
+    EXPECT_TRUE(f.window->speech().voice5);
+    EXPECT_TRUE(f.window->Startsubmenu->isEnabled());
 }
 
 TEST(MainWindowSpeech, WithTheDesktopVoiceStartSelectsNoEngine)

@@ -112,6 +112,10 @@ void FakeSpeechDispatcher::acceptClients()
             return;
         }
         ++m_connections;
+        // A hung daemon stays hung: its connections are never read, answered nor closed, not
+        // even after the test, so a client thread left waiting on one never sees it fail.
+        if (m_options.behaviour == Behaviour::neverAnswers)
+            continue;
         m_clients.push_back(client);
         m_sessions.emplace_back([this, client] { serve(client); });
     }
@@ -126,7 +130,6 @@ bool FakeSpeechDispatcher::reply(int client, const std::string& text)
 
 void FakeSpeechDispatcher::serve(int client)
 {
-    const bool answers = m_options.behaviour == Behaviour::answers;
     std::string pending;
     bool receiving = false;
     std::string text;
@@ -140,8 +143,6 @@ void FakeSpeechDispatcher::serve(int client)
         for (size_t end; (end = pending.find("\r\n")) != std::string::npos;) {
             const std::string line = pending.substr(0, end);
             pending.erase(0, end + 2);
-            if (!answers)
-                continue;
             if (receiving) {
                 if (line != ".") {
                     text += (text.empty() ? "" : "\n") + (startsWith(line, "..") ? line.substr(1) : line);

@@ -23,7 +23,7 @@ class FakeSpeechDispatcher {
 public:
     enum class Behaviour {
         answers,      // every command, and each text is spoken at once (begin, then end)
-        neverAnswers, // accepts the connection and reads, but never replies: a hung daemon
+        neverAnswers, // accepts connections and never answers nor closes them: a hung daemon
     };
     struct Options {
         Behaviour behaviour = Behaviour::answers;

@@ -7,30 +7,51 @@
 namespace tavena::test {
 namespace {
 
-// The desktop voice over Qt TextToSpeech against a stand-in speech-dispatcher.
+using Behaviour = FakeSpeechDispatcher::Behaviour;
+
+// The desktop voice over Qt TextToSpeech, against a stand-in speech-dispatcher or none.
 struct DesktopVoiceFixture {
-    explicit DesktopVoiceFixture()
+    explicit DesktopVoiceFixture(int answerMs = 3000)
+        : voice(answerMs)
     {
         voice.StartStream = [this] { events.push_back("start"); };
         voice.EndStream = [this] { events.push_back("end"); };
     }
     bool ended() const { return !events.empty() && events.back() == "end"; }
+    bool waitForEnd() { return QTest::qWaitFor([this] { return ended(); }, 20000); }
 
     std::vector<std::string> events;
     QtDesktopVoice voice;
 };
 
-TEST(QtDesktopVoice, SpeaksThroughTheDesktopSpeechService)
+struct ServiceCase {
+    const char* name;
+    FakeSpeechDispatcher::Options options;
+};
+
+class DesktopVoiceServices : public ::testing::TestWithParam<ServiceCase> {};
+
+// Texts spoken before the service has connected wait for it, however long it takes to list
+// its voices, and are then spoken in order.
+TEST_P(DesktopVoiceServices, TextsWaitForTheConnectionAndAreSpokenInOrder)
 {
-    FakeSpeechDispatcher service;
-    DesktopVoiceFixture f;
+    FakeSpeechDispatcher service(GetParam().options);
+    DesktopVoiceFixture f(60000);
 
     f.voice.Speak("dobr\xfd de\xf2", DesktopVoice::kAsync); // Windows-1250
+    f.voice.Speak("ahoj", DesktopVoice::kAsync);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.ended(); }, 10000));
+    ASSERT_TRUE(f.waitForEnd());
     EXPECT_EQ(f.events, (std::vector<std::string>{"start", "end"}));
-    EXPECT_EQ(service.spoken(), std::vector<std::string>{"dobrý deň"});
+    EXPECT_EQ(service.spoken(), (std::vector<std::string>{"dobrý deň", "ahoj"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    QtDesktopVoice, DesktopVoiceServices,
+    ::testing::Values(ServiceCase{"answering", {}},
+                      ServiceCase{"slow", {Behaviour::answers, 3, std::chrono::milliseconds(20)}},
+                      ServiceCase{"manyVoices", {Behaviour::answers, 500, {}}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(QtDesktopVoice, WithoutASpeechServiceEveryTextCountsAsSpoken)
 {
@@ -39,7 +60,34 @@ TEST(QtDesktopVoice, WithoutASpeechServiceEveryTextCountsAsSpoken)
     f.voice.Speak("ahoj", DesktopVoice::kAsync);
     EXPECT_FALSE(f.ended()) << "the end is posted, so a waiting caller sees it";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.ended(); }, 10000));
+    ASSERT_TRUE(f.waitForEnd());
+    EXPECT_EQ(f.events, (std::vector<std::string>{"start", "end"}));
+}
+
+TEST(QtDesktopVoice, AServiceThatNeverAnswersHoldsNoWaitForeverAndNoClosing)
+{
+    FakeSpeechDispatcher service({Behaviour::neverAnswers});
+    {
+        DesktopVoiceFixture f(100);
+        f.voice.Speak("ahoj", DesktopVoice::kAsync);
+        ASSERT_TRUE(f.waitForEnd());
+
+        f.events.clear();
+        f.voice.Speak("znova", DesktopVoice::kAsync);
+        ASSERT_TRUE(f.waitForEnd()) << "once given up, texts count as spoken";
+    }
+    EXPECT_EQ(service.connections(), 1);
+    EXPECT_TRUE(service.spoken().empty());
+}
+
+TEST(QtDesktopVoice, PurgeEndsTheStreamAtOnce)
+{
+    FakeSpeechDispatcher service;
+    DesktopVoiceFixture f;
+    f.voice.Speak("ahoj", DesktopVoice::kAsync);
+
+    f.voice.Speak("", DesktopVoice::kPurge);
+
     EXPECT_EQ(f.events, (std::vector<std::string>{"start", "end"}));
 }
 
