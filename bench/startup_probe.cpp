@@ -16,6 +16,8 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
     tavena::ProgramWindows windows(locations);
+    // A start-up notice (a benchmark machine may have no sound device) must not wait for a click.
+    windows.mainWindow.messageBoxHook = [](const QString&) {};
     windows.mainWindow.show();
     if (argc > 1 && std::strcmp(argv[1], "--shown") == 0)
         tavena::bench::printClockOnceShownAndEnd();

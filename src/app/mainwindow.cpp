@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "dialogs/dataentrydialog.h"
+#include "app/processend.h"
 #include "dialogs/qtext.h"
 #include "locale/stringids.h"
 
@@ -14,7 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <cstdlib>
+#include <QTimer>
 
 namespace tavena {
 namespace {
@@ -79,9 +80,10 @@ void MainWindow::FormCreate()
     GeneralSettings settings;
     try {
         loadsettings(m_profile, settings, voiceEngineExists());
-    } catch (const ProfileWriteError& e) {
-        reportError(QString::fromStdString(e.what()));
+    } catch (const FileError& e) {
+        m_notices.add(fileErrorMessage(e, languagebase));
     }
+    voicechosen = settings.voicechosen;
     voiceallowed = settings.voiceallowed;
     m_machine.soundsenabled = settings.soundsenabled;
     m_machine.sndvolume = settings.sndvolume;
@@ -96,13 +98,16 @@ void MainWindow::FormCreate()
 
     try {
         m_memory.loadram(m_locations.memoryImage().string());
-    } catch (const std::exception& e) {
-        reportError(QString::fromStdString(e.what()));
+    } catch (const FileError& e) {
+        // Said once, here: the end then leaves the image as it is.
+        m_notices.add(fileErrorMessage(e, languagebase) + "\n"
+                      + TResourceLocalizer::GetString(languagebase, sid::MemoryImageKept));
     }
 
     loadsoundbank();
     FormCreateKeys(); // keyboard tables and key handling (mainwindow_keys.cpp)
     FormCreateQuickKeys(); // repeat, history, rate and volume keys (mainwindow_quickkeys.cpp)
+    noteStartupProblems();
 }
 
 void MainWindow::createMenus()
@@ -218,8 +223,8 @@ void MainWindow::saveram()
 {
     try {
         m_memory.saveram(m_locations.memoryImage().string());
-    } catch (const std::exception& e) {
-        reportError(QString::fromStdString(e.what()));
+    } catch (const FileError& e) {
+        reportFileError(e);
     }
 }
 
@@ -228,8 +233,7 @@ void MainWindow::endProcess()
     saveram();
     endTranscript();
     releaseSounds();
-    std::fflush(nullptr);
-    std::_Exit(0);
+    endProcessNow(0);
 }
 
 void MainWindow::exitsubmenuClick()
@@ -249,9 +253,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // After the window is up, once the event loop turns; the notices are told only once.
+    QTimer::singleShot(0, this, [this] { tellStartupProblems(); });
+}
+
 GeneralSettings MainWindow::generalSettings() const
 {
     GeneralSettings settings;
+    settings.voicechosen = voicechosen;
     settings.voiceallowed = voiceallowed;
     settings.soundsenabled = m_machine.soundsenabled;
     settings.sndvolume = m_machine.sndvolume;
@@ -264,8 +276,8 @@ void MainWindow::saveGeneralSettings()
 {
     try {
         savesettings(m_profile, generalSettings());
-    } catch (const ProfileWriteError& e) {
-        reportError(QString::fromStdString(e.what()));
+    } catch (const FileError& e) {
+        reportFileError(e);
     }
 }
 
@@ -285,10 +297,15 @@ void MainWindow::usesapi5submenuClick()
         m_speech.connectDesktopVoice();
     try {
         savesapi5(m_profile, usesapi5);
-    } catch (const ProfileWriteError& e) {
-        reportError(QString::fromStdString(e.what()));
+    } catch (const FileError& e) {
+        reportFileError(e);
     }
     playSignal(usesapi5);
+}
+
+void MainWindow::reportFileError(const FileError& error)
+{
+    reportError(toQString(fileErrorMessage(error, languagebase)));
 }
 
 void MainWindow::reportError(const QString& text)

@@ -3,6 +3,7 @@
 
 #include "app/apphost.h"
 #include "app/quickkeys.h"
+#include "app/startupnotices.h"
 #include "braille/braillekeyboard.h"
 #include "braille/echokeys.h"
 #include "braille/keystate.h"
@@ -19,6 +20,7 @@
 #include "runtime/tavcommands.h"
 #include "settings/filelocations.h"
 #include "settings/profile.h"
+#include "settings/safefile.h"
 #include "settings/settings.h"
 
 #include <QMainWindow>
@@ -84,6 +86,7 @@ public:
     int languagebase = 1000;
     bool runstarted = false;
     bool voiceallowed = false;
+    bool voicechosen = true; // the user's choice as saved; voiceallowed also needs the engine
     bool usesapi5 = false;
     bool braillekeys = false;
 
@@ -109,6 +112,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -122,10 +126,14 @@ private:
     void saveGeneralSettings();
     GeneralSettings generalSettings() const;
     void reportError(const QString& text);
+    // The localised message with the file and the system's reason.
+    void reportFileError(const FileError& error);
     // --- speech (mainwindow_speech.cpp) ---
     static SpeechService::EnumFactory speechEngines(const AlContext& audio);
     static SpeechService::DesktopFactory desktopVoice();
     void initspeech();
+    void noteStartupProblems();
+    void tellStartupProblems();
     void prepareSpeech();
     MissingVoiceHandler missingVoice();
     // --- end speech ---
@@ -182,6 +190,7 @@ private:
     AlContext m_audio;
     SpeechService m_speech;
     VoiceDialog* m_voiceDialog = nullptr;
+    StartupNotices m_notices;
     // --- end speech ---
     // --- machine sounds: the wave list from "sounds.dat" ---
     WaveList m_sounds{&m_audio};

@@ -26,8 +26,8 @@ void MainWindow::setSettingsDialogs(EnvironmentDialog* environment, SoundsDialog
     connect(aboutsubmenu, &QAction::triggered, this, &MainWindow::aboutsubmenuClick, Qt::UniqueConnection);
 }
 
-// Until the speech service offers an engine with selectable voices there is none: the first
-// start writes the voice as not allowed, and ticking it in the sounds dialog is refused.
+// Without an engine with selectable voices at this start, speech is not allowed and ticking
+// it in the sounds dialog is refused; the saved choice stays for the next start.
 bool MainWindow::voiceEngineExists() const
 {
     return m_speech.ttsenum != nullptr;
@@ -61,12 +61,15 @@ void MainWindow::environmentsubmenuClick()
     // Any other result writes nothing; the language last clicked stays in force until the end.
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A number the program does not know stays in the file until the user picks a language.
+    if (dialog.itemIndex() == opened && unknownlanguage(m_profile))
+        return;
     try {
         savelanguage(m_profile, languagebase);
         savebrailledisplay(m_profile, dialog.brailledisplaychk->isChecked());
         savetranscript(m_profile, dialog.transcriptcheckbox->isChecked());
-    } catch (const ProfileWriteError& e) {
-        reportError(QString::fromStdString(e.what()));
+    } catch (const FileError& e) {
+        reportFileError(e);
         return;
     }
     if (dialog.itemIndex() != opened)
@@ -78,7 +81,8 @@ void MainWindow::soundssubmenuClick()
     if (!m_soundsDialog)
         return;
     SoundsDialog& dialog = *m_soundsDialog;
-    dialog.voicecheckbox->setChecked(voiceallowed);
+    const bool voiceShown = voiceallowed;
+    dialog.voicecheckbox->setChecked(voiceShown);
     dialog.tavenasoundschk->setChecked(m_machine.soundsenabled);
     // A new position runs the bar's change handler, which rounds sndvolume down to the bar's step.
     dialog.sndvoltrackbar->setValue(SoundsDialog::positionFor(m_machine.sndvolume));
@@ -98,6 +102,10 @@ void MainWindow::soundssubmenuClick()
         }
     }
     voiceallowed = dialog.voicecheckbox->isChecked();
+    // Only a change the user made is a new choice: a voice shown off for want of an engine
+    // stays chosen.
+    if (voiceallowed != voiceShown)
+        voicechosen = voiceallowed;
     Voicesubmenu->setEnabled(voiceallowed);
     m_machine.soundsenabled = dialog.tavenasoundschk->isChecked();
     saveGeneralSettings();

@@ -3,11 +3,11 @@
 
 #include "app/mainwindow.h"
 
+#include "app/processend.h"
 #include "audio/soundbank.h"
 #include "dialogs/qtext.h"
 
 #include <QMessageBox>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tavena {
@@ -31,8 +31,7 @@ void MainWindow::loadsoundbank()
 void MainWindow::endAtStartup(const QString& message)
 {
     QMessageBox::critical(nullptr, windowTitle(), message);
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
+    endProcessNow(EXIT_FAILURE);
 }
 
 void MainWindow::playSignal(bool rising)

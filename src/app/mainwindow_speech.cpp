@@ -5,6 +5,7 @@
 
 #include "dialogs/qtext.h"
 #include "dialogs/voicedialog.h"
+#include "locale/codepage.h"
 #include "locale/stringids.h"
 #include "speech/espeakengine.h"
 #include "speech/qtdesktopvoice.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace tavena {
 
@@ -27,11 +29,41 @@ SpeechService::DesktopFactory MainWindow::desktopVoice()
 
 void MainWindow::initspeech()
 {
-    if (!m_audio.available())
-        std::fprintf(stderr, "tavena: speech and sounds are silent: %s\n", m_audio.failure().c_str());
     m_speech.setMachine(&m_machine);
     m_speech.initspeech();
     connect(Voicesubmenu, &QAction::triggered, this, &MainWindow::VoicesubmenuClick);
+}
+
+// What went wrong at start-up: the files read so far, and what leaves the program silent or
+// mute, found now that the settings are read. The title shows it at once; the rest is told
+// when the window has appeared (showEvent).
+void MainWindow::noteStartupProblems()
+{
+    const auto text = [this](int id) { return TResourceLocalizer::GetString(languagebase, id); };
+    const auto filled = [](std::string message, const std::string& detail) {
+        if (const size_t hole = message.find("%s"); hole != std::string::npos)
+            message.replace(hole, 2, detail);
+        return message;
+    };
+    if (const std::optional<int> unknown = unknownlanguage(m_profile))
+        m_notices.add(filled(text(sid::UnknownLanguage), std::to_string(*unknown)));
+    if (!m_audio.available())
+        m_notices.add(text(sid::NoSoundDevice), StartupNotices::Mark::Silent);
+    else if (!usesapi5 && voicechosen && !m_speech.enginefailure.empty())
+        m_notices.add(filled(text(sid::NoEspeakVoice), utf8ToCp1250(m_speech.enginefailure)),
+                      StartupNotices::Mark::Mute);
+    if (usesapi5 && !(m_speech.voice5 && m_speech.voice5->working()))
+        m_notices.add(text(sid::NoSpeechService), StartupNotices::Mark::Mute);
+    setWindowTitle(m_notices.markedTitle(windowTitle(), languagebase));
+}
+
+void MainWindow::tellStartupProblems()
+{
+    const bool speechWorks = usesapi5
+        ? m_speech.voice5 && m_speech.voice5->working()
+        : m_audio.available() && voiceallowed && m_speech.speechready && m_speech.ttscentral != nullptr;
+    m_notices.tell(speechWorks, [this](const std::string& notice) { m_speech.speak(notice); },
+                   [this](const QString& notice) { reportError(notice); });
 }
 
 MissingVoiceHandler MainWindow::missingVoice()
@@ -59,8 +91,8 @@ void MainWindow::savevoicesettings()
 {
     try {
         tavena::savevoicesettings(m_profile, m_speech);
-    } catch (const ProfileWriteError& e) {
-        reportError(QString::fromStdString(e.what()));
+    } catch (const FileError& e) {
+        reportFileError(e);
     }
 }
 

@@ -11,6 +11,9 @@
 namespace tavena::basic {
 namespace {
 
+// A function's body is evaluated once for each call the function makes of itself.
+constexpr int kTallestFunctionBody = 100;
+
 std::string upper(std::string text)
 {
     for (char& c : text)
@@ -82,7 +85,7 @@ void Parser::classicAssignment(const std::string& name)
 }
 
 // target: name ["(" subscripts ")"], a variable that a statement fills
-InputTarget Parser::target(const std::string& name)
+InputTarget Parser::target(const std::string& name, int* tallest)
 {
     if (findBuiltin(name, m_dialect))
         syntaxError(name + " is a built-in function");
@@ -90,17 +93,20 @@ InputTarget Parser::target(const std::string& name)
     if (m_lexer->peek().kind != Tok::LParen)
         return {type, variable(name), {}};
     const int slot = arraySlot(name);
-    return {type, slot, subscripts()};
+    return {type, slot, subscripts(tallest)};
 }
 
 // subscripts: "(" expr {"," expr} ")"
-std::vector<NumPtr> Parser::subscripts()
+std::vector<NumPtr> Parser::subscripts(int* tallest)
 {
     m_lexer->expect(Tok::LParen);
     std::vector<NumPtr> indices;
-    do
-        indices.push_back(numberExpr());
-    while (m_lexer->accept(Tok::Comma));
+    do {
+        Expr index = expression();
+        if (tallest)
+            *tallest = std::max(*tallest, index.height);
+        indices.push_back(asNumber(std::move(index)));
+    } while (m_lexer->accept(Tok::Comma));
     m_lexer->expect(Tok::RParen);
     if (indices.size() > kMostSubscripts)
         syntaxError("more than " + std::to_string(kMostSubscripts) + " subscripts");
@@ -120,20 +126,23 @@ int Parser::arraySlot(const std::string& name)
 
 Parser::Expr Parser::element(const std::string& name)
 {
-    InputTarget cell = target(name);
+    int tallest = 0;
+    InputTarget cell = target(name, &tallest);
+    const int height = heightOver(tallest);
     if (cell.type == Type::Number)
-        return Expr{numberElement(cell.slot, std::move(cell.indices)), nullptr};
-    return Expr{nullptr, stringElement(cell.slot, std::move(cell.indices))};
+        return Expr{numberElement(cell.slot, std::move(cell.indices)), nullptr, height};
+    return Expr{nullptr, stringElement(cell.slot, std::move(cell.indices)), height};
 }
 
 // arguments: ["(" expr {"," expr} ")"]; returns their kinds, 'n' and 's' in order.
-std::string Parser::arguments(CallExprs& args)
+std::string Parser::arguments(CallExprs& args, int& tallest)
 {
     std::string types;
     if (!m_lexer->accept(Tok::LParen))
         return types;
     do {
         Expr e = expression();
+        tallest = std::max(tallest, e.height);
         types += e.type() == Type::Number ? 'n' : 's';
         if (e.number)
             args.numbers.push_back(std::move(e.number));
@@ -149,7 +158,9 @@ std::string Parser::arguments(CallExprs& args)
 Parser::Expr Parser::classicCall(const std::string& name)
 {
     CallExprs args;
-    const std::string types = arguments(args);
+    int tallest = 0;
+    const std::string types = arguments(args, tallest);
+    const int height = heightOver(tallest);
     const Builtin* function = findOverload(name, types, m_dialect);
     if (!function) {
         for (const Builtin& b : classicBuiltins())
@@ -159,8 +170,8 @@ Parser::Expr Parser::classicCall(const std::string& name)
                                   : "wrong number of arguments to " + upper(name));
     }
     if (function->result() == Type::Number)
-        return Expr{numberCall(*function, std::move(args)), nullptr};
-    return Expr{nullptr, stringCall(*function, std::move(args), m_program.scratchCount++)};
+        return Expr{numberCall(*function, std::move(args)), nullptr, height};
+    return Expr{nullptr, stringCall(*function, std::move(args), m_program.scratchCount++), height};
 }
 
 UserFunction& Parser::userFunction(const std::string& name)
@@ -181,11 +192,13 @@ Parser::Expr Parser::userCall()
         syntaxError("function name expected after FN");
     UserFunction& function = userFunction("fn" + m_lexer->next().text);
     CallExprs args;
-    const std::string types = arguments(args);
+    int tallest = 0;
+    const std::string types = arguments(args, tallest);
+    const int height = heightOver(tallest);
     m_functionUses.push_back({&function, m_line, types});
     if (function.name.back() != '$')
-        return Expr{userNumberCall(function, std::move(args)), nullptr};
-    return Expr{nullptr, userStringCall(function, std::move(args), m_program.scratchCount++)};
+        return Expr{userNumberCall(function, std::move(args)), nullptr, height};
+    return Expr{nullptr, userStringCall(function, std::move(args), m_program.scratchCount++), height};
 }
 
 // def-stmt: DEF FN name ["(" name {"," name} ")"] "=" expr
@@ -212,6 +225,9 @@ void Parser::defStatement()
     }
     m_lexer->expect(Tok::Eq);
     Expr body = expression();
+    // A function may call itself, a few hundred times deep: its body must stay short.
+    if (body.height > kTallestFunctionBody)
+        fail(m_line, ErrorId::TooLong);
     if ((body.type() == Type::String) != (function.name.back() == '$'))
         fail(m_line, ErrorId::TypeMismatch);
     function.params = std::move(params);

@@ -10,6 +10,8 @@
 namespace tavena::basic {
 namespace {
 
+constexpr size_t kLongestString = 65535;
+
 double truth(bool b) { return b ? -1.0 : 0.0; }
 
 class NumberConstant : public NumExpr {
@@ -194,7 +196,11 @@ public:
     {
         std::string& out = ctx.scratch[m_scratch];
         out = m_left->eval(ctx);
-        out += m_right->eval(ctx);
+        const std::string& right = m_right->eval(ctx);
+        // A string doubled in a loop would take all memory before anything else went wrong.
+        if (out.size() + right.size() > kLongestString)
+            throw RuntimeError(message(ErrorId::StringTooLong, {}));
+        out += right;
         return out;
     }
 

@@ -1,33 +1,39 @@
 #include "basic/errors.h"
 #include "basic/parser.h"
 
+#include <algorithm>
+
 namespace tavena::basic {
 namespace {
 
 constexpr int kDeepestNesting = 100;
+// Longer chains of operators than this are no program anyone writes, and running one would
+// recurse as deep as it is long.
+constexpr int kTallestExpression = 1000;
 
 bool isComparison(Tok t)
 {
     return t == Tok::Eq || t == Tok::Ne || t == Tok::Lt || t == Tok::Gt || t == Tok::Le || t == Tok::Ge;
 }
 
-// Counts how deeply the parse functions have recursed, so that no listing can exhaust the stack.
-class Nesting {
-public:
-    Nesting(int& depth, int line) : m_depth(depth)
-    {
-        if (++m_depth > kDeepestNesting)
-            fail(line, ErrorId::TooComplex);
-    }
-    ~Nesting() { --m_depth; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-
-private:
-    int& m_depth;
-};
-
 } // namespace
+
+Parser::Nesting::Nesting(int& depth, int line, ErrorId tooDeep)
+    : m_depth(depth)
+{
+    if (++m_depth > kDeepestNesting) {
+        --m_depth;
+        fail(line, tooDeep);
+    }
+}
+
+int Parser::heightOver(int a, int b) const
+{
+    const int height = std::max(a, b) + 1;
+    if (height > kTallestExpression)
+        fail(m_line, ErrorId::TooLong);
+    return height;
+}
 
 NumPtr Parser::asNumber(Expr e) const
 {
@@ -63,7 +69,7 @@ int Parser::variable(const std::string& name)
 // expr: and-expr {OR and-expr}
 Parser::Expr Parser::expression()
 {
-    Nesting nesting(m_depth, m_line);
+    Nesting nesting(m_depth, m_line, ErrorId::TooComplex);
     return orExpr();
 }
 
@@ -71,8 +77,11 @@ Parser::Expr Parser::orExpr()
 {
     Expr left = andExpr();
     while (m_lexer->accept(Tok::Or)) {
+        const int h = left.height;
         NumPtr l = asNumber(std::move(left));
-        left = Expr{numberOperation(Tok::Or, std::move(l), asNumber(andExpr())), nullptr};
+        Expr right = andExpr();
+        const int height = heightOver(h, right.height);
+        left = Expr{numberOperation(Tok::Or, std::move(l), asNumber(std::move(right))), nullptr, height};
     }
     return left;
 }
@@ -82,8 +91,11 @@ Parser::Expr Parser::andExpr()
 {
     Expr left = notExpr();
     while (m_lexer->accept(Tok::And)) {
+        const int h = left.height;
         NumPtr l = asNumber(std::move(left));
-        left = Expr{numberOperation(Tok::And, std::move(l), asNumber(notExpr())), nullptr};
+        Expr right = notExpr();
+        const int height = heightOver(h, right.height);
+        left = Expr{numberOperation(Tok::And, std::move(l), asNumber(std::move(right))), nullptr, height};
     }
     return left;
 }
@@ -92,8 +104,10 @@ Parser::Expr Parser::andExpr()
 Parser::Expr Parser::notExpr()
 {
     if (m_lexer->accept(Tok::Not)) {
-        Nesting nesting(m_depth, m_line);
-        return Expr{bitwiseNot(asNumber(notExpr())), nullptr};
+        Nesting nesting(m_depth, m_line, ErrorId::TooComplex);
+        Expr operand = notExpr();
+        const int height = heightOver(operand.height);
+        return Expr{bitwiseNot(asNumber(std::move(operand))), nullptr, height};
     }
     return comparison();
 }
@@ -107,10 +121,11 @@ Parser::Expr Parser::comparison()
         Expr right = sum();
         if (left.type() != right.type())
             fail(m_line, ErrorId::TypeMismatch);
+        const int height = heightOver(left.height, right.height);
         left = Expr{left.type() == Type::Number
                         ? numberOperation(op, std::move(left.number), std::move(right.number))
                         : stringComparison(op, std::move(left.text), std::move(right.text)),
-                    nullptr};
+                    nullptr, height};
     }
     return left;
 }
@@ -124,6 +139,7 @@ Parser::Expr Parser::sum()
         Expr right = product();
         if (left.type() != right.type() || (left.type() == Type::String && op == Tok::Minus))
             fail(m_line, ErrorId::TypeMismatch);
+        left.height = heightOver(left.height, right.height);
         if (left.type() == Type::String)
             left.text = concatenation(std::move(left.text), std::move(right.text), m_program.scratchCount++);
         else
@@ -141,8 +157,11 @@ Parser::Expr Parser::product()
     for (Tok op = m_lexer->peek().kind; op == Tok::Star || op == Tok::Slash || op == Tok::Mod;
          op = m_lexer->peek().kind) {
         m_lexer->next();
+        const int h = left.height;
         NumPtr l = asNumber(std::move(left));
-        left = Expr{numberOperation(op, std::move(l), asNumber(unary())), nullptr};
+        Expr right = unary();
+        const int height = heightOver(h, right.height);
+        left = Expr{numberOperation(op, std::move(l), asNumber(std::move(right))), nullptr, height};
     }
     return left;
 }
@@ -189,9 +208,11 @@ Parser::Expr Parser::unary()
     if (op != Tok::Minus && op != Tok::Plus)
         return power();
     m_lexer->next();
-    Nesting nesting(m_depth, m_line);
-    NumPtr operand = asNumber(unary());
-    return Expr{op == Tok::Minus ? negation(std::move(operand)) : std::move(operand), nullptr};
+    Nesting nesting(m_depth, m_line, ErrorId::TooComplex);
+    Expr e = unary();
+    const int height = heightOver(e.height);
+    NumPtr operand = asNumber(std::move(e));
+    return Expr{op == Tok::Minus ? negation(std::move(operand)) : std::move(operand), nullptr, height};
 }
 
 // power: primary {"^" ["-" | "+"] primary}
@@ -199,14 +220,17 @@ Parser::Expr Parser::power()
 {
     Expr left = primary();
     while (m_lexer->accept(Tok::Caret)) {
+        const int h = left.height;
         NumPtr l = asNumber(std::move(left));
         const bool negative = m_lexer->accept(Tok::Minus);
         if (!negative)
             m_lexer->accept(Tok::Plus);
-        NumPtr r = asNumber(primary());
+        Expr right = primary();
+        const int height = heightOver(h, right.height + (negative ? 1 : 0));
+        NumPtr r = asNumber(std::move(right));
         if (negative)
             r = negation(std::move(r));
-        left = Expr{numberOperation(Tok::Caret, std::move(l), std::move(r)), nullptr};
+        left = Expr{numberOperation(Tok::Caret, std::move(l), std::move(r)), nullptr, height};
     }
     return left;
 }
@@ -249,21 +273,27 @@ Parser::Expr Parser::primary()
 Parser::Expr Parser::call(const Builtin& function)
 {
     CallExprs args;
+    int tallest = 0;
     if (!function.params.empty()) {
         m_lexer->expect(Tok::LParen);
         for (size_t i = 0; i < function.params.size(); ++i) {
             if (i > 0)
                 m_lexer->expect(Tok::Comma);
+            Expr arg = expression();
+            tallest = std::max(tallest, arg.height);
             if (function.params[i] == 'n')
-                args.numbers.push_back(numberExpr());
+                args.numbers.push_back(asNumber(std::move(arg)));
+            else if (arg.type() == Type::String)
+                args.strings.push_back(std::move(arg.text));
             else
-                args.strings.push_back(stringExpr());
+                fail(m_line, ErrorId::TypeMismatch);
         }
         m_lexer->expect(Tok::RParen);
     }
+    const int height = heightOver(tallest);
     if (function.result() == Type::Number)
-        return Expr{numberCall(function, std::move(args)), nullptr};
-    return Expr{nullptr, stringCall(function, std::move(args), m_program.scratchCount++)};
+        return Expr{numberCall(function, std::move(args)), nullptr, height};
+    return Expr{nullptr, stringCall(function, std::move(args), m_program.scratchCount++), height};
 }
 
 } // namespace tavena::basic

@@ -231,6 +231,7 @@ int Parser::lineNumber()
 // if-stmt: IF expr THEN branch [ELSE branch]
 void Parser::ifStatement()
 {
+    Nesting nesting(m_ifDepth, m_line, ErrorId::IfTooDeep);
     m_lexer->next();
     NumPtr condition = numberExpr();
     // Classic: IF cond GOTO n, as IF cond THEN n.

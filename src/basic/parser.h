@@ -1,6 +1,7 @@
 #pragma once
 // Listing to program: parses every line, checks types, then resolves every jump.
 
+#include "basic/errors.h"
 #include "basic/lexer.h"
 #include "basic/listing.h"
 #include "basic/program.h"
@@ -41,7 +42,21 @@ private:
     struct Expr {
         NumPtr number; // one of the two is set
         StrPtr text;
+        int height = 1; // of its tree: running and freeing it recurse this deep
         Type type() const { return number ? Type::Number : Type::String; }
+    };
+
+    // Counts how deeply the parse functions recurse (IF in IF, parentheses, signs, NOT), so
+    // that no listing can exhaust the stack while it is parsed.
+    class Nesting {
+    public:
+        Nesting(int& depth, int line, ErrorId tooDeep);
+        ~Nesting() { --m_depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        int& m_depth;
     };
 
     // statements (parser.cpp)
@@ -80,6 +95,8 @@ private:
     NumPtr numberExpr();
     StrPtr stringExpr();
     NumPtr asNumber(Expr e) const;
+    // The height of a node over subtrees of these heights; a chain too long to run fails.
+    int heightOver(int a, int b = 0) const;
     int variable(const std::string& name);
 
     // resolution (linker.cpp)
@@ -108,12 +125,13 @@ private:
     void dataStatement(const std::string& items);
     void restoreStatement();
     void defStatement();
-    InputTarget target(const std::string& name);
-    std::vector<NumPtr> subscripts();
+    // tallest: when given, gets the height of the tallest subscript.
+    InputTarget target(const std::string& name, int* tallest = nullptr);
+    std::vector<NumPtr> subscripts(int* tallest = nullptr);
     int arraySlot(const std::string& name);
     Expr element(const std::string& name);
     Expr classicCall(const std::string& name);
-    std::string arguments(CallExprs& args);
+    std::string arguments(CallExprs& args, int& tallest);
     Expr userCall();
     UserFunction& userFunction(const std::string& name);
     void matchWhiles();
@@ -124,7 +142,8 @@ private:
     std::optional<Lexer> m_lexer;
     int m_line = 0;
     int m_ordinal = 0;             // GOSUB statements seen on this line
-    int m_depth = 0;               // expression nesting
+    int m_depth = 0;               // recursion of the expression parser
+    int m_ifDepth = 0;             // IF within IF
     std::vector<size_t> m_lineExits; // jumps to the end of this line
     std::vector<std::pair<int, std::uint32_t>> m_lineStarts; // line number, first statement
     std::vector<size_t> m_trailingGosubs; // GOSUBs after which nothing of their line runs

@@ -61,7 +61,7 @@ void ConsoleAudio::startSpeech(const Options& options, Host& host)
         host, m_voiceallowed, m_usesapi5, [this] { return createEspeakEnum(*m_device); }, nullptr);
     m_service->initspeech();
     if (!m_service->ttsenum)
-        throw AudioSetupError("eSpeak NG cannot speak here: it did not start or has no voice");
+        throw AudioSetupError("eSpeak NG cannot speak here: " + m_service->enginefailure);
     m_service->fillvoicelist();
     if (!options.voice.empty())
         chooseVoice(*m_service, options.voice);

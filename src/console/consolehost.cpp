@@ -31,6 +31,8 @@ void ConsoleHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     if (beforeWait)
         beforeWait();
+    if (instant && timeoutMs >= 0)
+        return;
     const QDeadlineTimer deadline =
         timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(std::chrono::milliseconds(timeoutMs));
     // Only wakes the dispatcher when the time is up; set again before each block, as a timer
@@ -64,6 +66,8 @@ void ConsoleHost::sleep(int ms)
 {
     if (beforeWait)
         beforeWait();
+    if (instant)
+        return;
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

@@ -23,6 +23,8 @@ public:
     // Before a wait and before an entry is read: output due by then is shown.
     std::function<void()> beforeWait;
     std::optional<int> fixedHour;
+    // Pauses and timed waits end at once (scripted play); waits for an event still wait.
+    bool instant = false;
 
     void processEvents() override;
     void waitUntil(const std::function<bool()>& done, int timeoutMs) override;

@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     ConsoleOutput out;
     ConsoleHost host(terminal);
     host.fixedHour = options.hour;
+    host.instant = options.instant;
     std::unique_ptr<ConsoleAudio> audio;
     try {
         audio = std::make_unique<ConsoleAudio>(options, host, out);

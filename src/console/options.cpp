@@ -54,6 +54,8 @@ Options parseOptions(const std::vector<std::string>& args)
             options.languagebase = language(value());
         else if (arg == "--sounds-as-text")
             options.soundsAsText = true;
+        else if (arg == "--instant")
+            options.instant = true;
         else if (arg == "--speech")
             options.speech = true;
         else if (arg == "--voice")
@@ -109,6 +111,7 @@ std::string usage(const std::string& program)
            "  --seed N          random numbers start from N at every RANDOMIZE, so a game repeats\n"
            "  --sounds-as-text  every sound is shown as a line: [sound 680], [beep], [click 9],\n"
            "                    [pause] for a silent one\n"
+           "  --instant         pauses and sound durations take no time, for scripted play\n"
            "  --speech          every printed item is spoken by eSpeak NG, as in the window: PRINT\n"
            "                    goes on when the voice has said it (keys still reach INKEY$)\n"
            "  --voice NAME      the voice --speech speaks with (letter case does not matter);\n"

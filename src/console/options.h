@@ -16,6 +16,7 @@ struct Options {
     std::optional<int> hour;             // the hour TIME$ reports
     std::optional<std::uint64_t> randomSeed;   // every reseed of the random numbers uses it
     bool soundsAsText = false;
+    bool instant = false;                // pauses and sound durations take no time
     bool speech = false;                 // printed items spoken by eSpeak NG
     std::string voice;                   // the voice's name (UTF-8); empty for the default one
     bool sounds = false;                 // sounds played through OpenAL

@@ -117,8 +117,9 @@ VoiceDialog::VoiceDialog(SpeechService& speech, const Profile& profile, bool& vo
     m_speech.controlsChanged = [this] { showControls(); };
     showControls();
 
-    voiceallowed = loadvoiceallowed(profile);
-    if (voiceallowed && m_speech.ttsenum)
+    // Allowed when chosen and the engine is there at this start.
+    voiceallowed = loadvoiceallowed(profile) && m_speech.ttsenum;
+    if (voiceallowed)
         m_speech.fillvoicelist();
     m_speech.worddelimiters = {13, 32, 44};
 }

@@ -77,6 +77,29 @@ constexpr std::array<Row, sid::Count> kTable = {{
      "screen reader's sleep mode, or switch its speech off for Tavena: in Orca press Orca+Ctrl+Space in Tavena.",
      "Beží čítač obrazovky a Tavena hovorí sama. Aby nehovorili súčasne, uspite čítač obrazovky, alebo mu "
      "pre Tavenu vypnite reč: v Orce stlačte v Tavene Orca+Ctrl+medzerník."},
+    {"Nelze zapsat do souboru %s: %s.", "Unable to write to %s: %s.", "Nie je možné zapísať do súboru %s: %s."},
+    {"Nelze přečíst soubor %s: %s.", "Unable to read %s: %s.", "Nie je možné prečítať súbor %s: %s."},
+    {"na disku není volné místo", "the disk is full", "na disku nie je voľné miesto"},
+    {"soubor je jen pro čtení", "the file is read-only", "súbor je len na čítanie"},
+    {"disk je jen pro čtení", "the disk is read-only", "disk je len na čítanie"},
+    {"přístup byl odepřen", "permission denied", "prístup bol zamietnutý"},
+    {"složka neexistuje", "the folder does not exist", "priečinok neexistuje"},
+    {"Paměť počítače se do tohoto souboru při ukončení neuloží, aby se jeho obsah neztratil.",
+     "So that nothing in it is lost, the machine's memory will not be saved over this file.",
+     "Pamäť počítača sa do tohto súboru pri ukončení neuloží, aby sa jeho obsah nestratil."},
+    {"Soubor nastavení uvádí neznámý jazyk číslo %s. Použije se čeština.",
+     "The settings file names an unknown language number, %s. Czech is used.",
+     "Súbor nastavení uvádza neznámy jazyk číslo %s. Použije sa čeština."},
+    {"Není k dispozici žádné zvukové zařízení, Tavena nebude mluvit ani hrát zvuky.",
+     "No sound device is available, so Tavena can neither speak nor play its sounds.",
+     "Nie je k dispozícii žiadne zvukové zariadenie, Tavena nebude hovoriť ani hrať zvuky."},
+    {"Hlas eSpeak NG nelze spustit: %s.", "The eSpeak NG voice cannot start: %s.",
+     "Hlas eSpeak NG nie je možné spustiť: %s."},
+    {"Hlas systému není k dispozici, protože neběží žádná hlasová služba.",
+     "The system voice is not available, because no speech service is running.",
+     "Hlas systému nie je k dispozícii, pretože nebeží žiadna hlasová služba."},
+    {"bez zvuku", "silent", "bez zvuku"},
+    {"bez hlasu", "no voice", "bez hlasu"},
     // running listings of one's own
     {"&Otevřít program", "&Open program", "&Otvoriť program"},
     {"&Zastavit program", "S&top program", "&Zastaviť program"},
@@ -98,11 +121,14 @@ constexpr std::array<Row, sid::Count> kTable = {{
     {"číslo řádku použito dvakrát ({})", "line number used twice ({})", "číslo riadku použité dvakrát ({})"},
     {"číslo řádku mimo rozsah 1 až 99999", "line number outside 1 to 99999", "číslo riadku mimo rozsahu 1 až 99999"},
     {"výraz je příliš hluboko vnořený", "expression too deeply nested", "výraz je príliš hlboko vnorený"},
+    {"výraz je příliš dlouhý", "expression too long", "výraz je príliš dlhý"},
+    {"IF vnořené příliš hluboko", "IF nested too deeply", "IF vnorené príliš hlboko"},
+    {"řetězec delší než 65535 znaků", "string longer than 65535 characters", "reťazec dlhší ako 65535 znakov"},
     {"příliš mnoho GOSUB bez RETURN", "too many GOSUBs without RETURN", "príliš veľa GOSUB bez RETURN"},
     {"dělení nulou", "division by zero", "delenie nulou"},
     {"řádek nezačíná číslem řádku", "the line does not start with a line number",
      "riadok nezačína číslom riadku"},
-    {"nepřípustné volání funkce", "illegal function call", "nepřípustné volanie funkcie"},
+    {"nepřípustné volání funkce", "illegal function call", "nepovolené volanie funkcie"},
     {"index mimo rozsah", "subscript out of range", "index mimo rozsahu"},
     {"pole {} je dimenzováno dvakrát", "array {} dimensioned twice", "pole {} je dimenzované dvakrát"},
     {"pole je příliš velké", "array too large", "pole je príliš veľké"},
@@ -120,7 +146,8 @@ constexpr std::array<Row, sid::Count> kTable = {{
 
 // Speech history, repeat, quick voice keys, copying, transcript and key help: a block of
 // their own from id kFirstAddedId on, clear of the table above as it grows.
-constexpr int kFirstAddedId = 100;
+constexpr int kFirstAddedId = 200;
+static_assert(sid::Count <= kFirstAddedId, "the added block starts after the table");
 constexpr std::array<Row, 25> kAdded = {{
     {"Ř&eč", "Spee&ch", "R&eč"},
     {"&Zopakovat poslední", "&Repeat last", "&Zopakovať posledné"},

@@ -16,16 +16,22 @@ public:
     Memory() { ram.fill(0); }
 
     // Fills ram from the image file: as many bytes as it has, up to 64 KiB; the rest stays 0.
-    // A missing file leaves ram as it is. Throws std::runtime_error naming the file when it
-    // exists but cannot be read.
+    // A missing file leaves ram as it is. Throws FileError (Read) when it exists but cannot be
+    // read; saveram then leaves that file alone, so what it holds is not lost.
     void loadram(const std::string& path);
-    // Writes all 64 KiB through a temporary file renamed over the image, so a process that
-    // dies while writing leaves the old image whole. Throws std::runtime_error naming the file.
+    // Writes the 64 KiB as the image's first bytes; bytes that a longer image holds beyond them
+    // stay. Written safely (settings/safefile.h): a symlink's target is written, a read-only
+    // image is refused, the file's mode is kept. Throws FileError.
     void saveram(const std::string& path) const;
+    // The last loadram found an image it could not read.
+    bool imageUnreadable() const { return m_unreadable; }
     // Address truncated toward zero and wrapped into 0..65535.
     std::uint8_t peek(double address) const;
 
     std::array<std::uint8_t, kSize> ram;
+
+private:
+    bool m_unreadable = false;
 };
 
 } // namespace tavena

@@ -33,7 +33,8 @@ void TavCommands::setpitch(double x)
 {
     if (!m_speech.ready())
         return;
-    x = std::min(x, 100.0);
+    // The engine takes 0..0xFFFF; clamping first keeps 100 - x from overflowing.
+    x = std::clamp(x, 100.0 - 0xFFFF, 100.0);
     m_speech.applyPitch(100 - truncate(x));
 }
 

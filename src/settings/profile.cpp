@@ -1,14 +1,11 @@
 #include "profile.h"
 
 #include "locale/integertext.h"
+#include "settings/safefile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace tavena {
@@ -68,38 +65,15 @@ std::vector<std::string> readLines(const std::string& path)
     return lines;
 }
 
-// Replaces the file through a temporary one beside it, so a crash leaves either the old file or the new.
 void writeLines(const std::string& path, const std::vector<std::string>& lines)
 {
-    // A file marked read-only stays untouched, even for a user whom the system would let write it.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
-        throw ProfileWriteError(path);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw ProfileWriteError(path);
-        for (const std::string& line : lines)
-            out << line << "\r\n";
-        out.flush();
-        if (!out) {
-            std::remove(temp.c_str());
-            throw ProfileWriteError(path);
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        throw ProfileWriteError(path);
-    }
+    std::string content;
+    for (const std::string& line : lines)
+        content += line + "\r\n";
+    replaceFile(path, content);
 }
 
 } // namespace
-
-ProfileWriteError::ProfileWriteError(const std::string& path)
-    : std::runtime_error("Unable to write to " + path)
-{
-}
 
 bool parseProfileInteger(const std::string& text, int& value)
 {

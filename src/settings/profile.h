@@ -3,15 +3,9 @@
 // without regard to letter case. Every read and write opens the file anew, so nothing is
 // cached and a hand edit is seen by the next read. A write keeps every other line as it was.
 
-#include <stdexcept>
 #include <string>
 
 namespace tavena {
-
-class ProfileWriteError : public std::runtime_error {
-public:
-    explicit ProfileWriteError(const std::string& path);
-};
 
 class Profile {
 public:
@@ -26,7 +20,7 @@ public:
     // Read as an integer: any value but 0 is true.
     bool readBool(const std::string& section, const std::string& key, bool fallback) const;
 
-    // Each throws ProfileWriteError ("Unable to write to <file>") when the file cannot be written.
+    // Each replaces the file safely (settings/safefile.h) and throws FileError when it cannot.
     void writeString(const std::string& section, const std::string& key, const std::string& value);
     void writeInteger(const std::string& section, const std::string& key, int value);
     void writeBool(const std::string& section, const std::string& key, bool value);

@@ -1,10 +1,34 @@
 #include "settings/settings.h"
 
+#include "locale/resourcelocalizer.h"
+
 namespace tavena {
+namespace {
+
+constexpr int kDefaultLanguage = kCzechBase;
+
+bool isLanguage(int base)
+{
+    return base % 1000 == 0 && !TResourceLocalizer::GetString(base, 0).empty();
+}
+
+int storedlanguage(const Profile& profile)
+{
+    return profile.readInteger("environment", "language", kDefaultLanguage);
+}
+
+} // namespace
 
 int loadlanguage(const Profile& profile)
 {
-    return profile.readInteger("environment", "language", 1000);
+    const int base = storedlanguage(profile);
+    return isLanguage(base) ? base : kDefaultLanguage;
+}
+
+std::optional<int> unknownlanguage(const Profile& profile)
+{
+    const int base = storedlanguage(profile);
+    return isLanguage(base) ? std::nullopt : std::optional<int>(base);
 }
 
 void savelanguage(Profile& profile, int languagebase)
@@ -15,11 +39,13 @@ void savelanguage(Profile& profile, int languagebase)
 void loadsettings(Profile& profile, GeneralSettings& settings, bool voiceEngineExists)
 {
     if (!profile.exists()) {
+        settings.voicechosen = true;
         settings.voiceallowed = voiceEngineExists;
-        profile.writeBool("voice", "voiceallowed", settings.voiceallowed);
+        profile.writeBool("voice", "voiceallowed", settings.voicechosen);
         return;
     }
-    settings.voiceallowed = profile.readBool("voice", "voiceallowed", true);
+    settings.voicechosen = profile.readBool("voice", "voiceallowed", true);
+    settings.voiceallowed = settings.voicechosen && voiceEngineExists;
     settings.soundsenabled = profile.readBool("sounds", "tavenasounds", true);
     settings.sndvolume = profile.readInteger("sounds", "sndvolume", 0);
     settings.braillekeys = profile.readBool("keyboard", "braillekeys", false);
@@ -28,7 +54,7 @@ void loadsettings(Profile& profile, GeneralSettings& settings, bool voiceEngineE
 
 void savesettings(Profile& profile, const GeneralSettings& settings)
 {
-    profile.writeBool("voice", "voiceallowed", settings.voiceallowed);
+    profile.writeBool("voice", "voiceallowed", settings.voicechosen);
     profile.writeBool("sounds", "tavenasounds", settings.soundsenabled);
     profile.writeInteger("sounds", "sndvolume", settings.sndvolume);
     profile.writeBool("keyboard", "braillekeys", settings.braillekeys);

@@ -3,10 +3,16 @@
 
 #include "settings/profile.h"
 
+#include <optional>
+
 namespace tavena {
 
 // The settings that start-up reads, with the values start-up sets before reading them.
 struct GeneralSettings {
+    // What the user chose ("voiceallowed" in the file), and whether speech is allowed now: the
+    // choice, when a selectable-voice engine is there at this start. A missing engine is never
+    // written, so one start without it does not silence every later one.
+    bool voicechosen = true;
     bool voiceallowed = false;
     bool soundsenabled = true;
     int sndvolume = 0;
@@ -14,11 +20,13 @@ struct GeneralSettings {
     bool sapi5 = false;
 };
 
+// "language"; a number that names no language of the string table gives the default, Czech.
 int loadlanguage(const Profile& profile);
+// The number "language" holds when it names no language (start-up says so), else nullopt.
+std::optional<int> unknownlanguage(const Profile& profile);
 void savelanguage(Profile& profile, int languagebase);
 
-// On the first start (no file) only "voiceallowed" is decided, from whether a selectable-voice
-// engine exists, and written; that creates the file.
+// On the first start (no file) only "voiceallowed" is written, as chosen; that creates the file.
 void loadsettings(Profile& profile, GeneralSettings& settings, bool voiceEngineExists);
 void savesettings(Profile& profile, const GeneralSettings& settings);
 void savesapi5(Profile& profile, bool on);

@@ -18,6 +18,9 @@ public:
     virtual ~DesktopVoice() = default;
     // Windows-1250 text; an empty text with kPurge only stops.
     virtual void Speak(const std::string& text, int flags) = 0;
+    // False when the desktop has no speech service that answers: texts then count as spoken
+    // at once, and start-up tells the user.
+    virtual bool working() const { return true; }
 
     // Called on the user-interface thread.
     std::function<void()> StartStream;

@@ -234,15 +234,10 @@ std::unique_ptr<TtsCentral> EspeakEnum::Select(const VoiceMode& mode)
 
 std::unique_ptr<TtsEnum> createEspeakEnum(const AlContext& audio)
 {
-    try {
-        auto engines = std::make_unique<EspeakEnum>(EspeakLibrary::instance(), audio);
-        if (engines->modes().empty())
-            return nullptr;
-        return engines;
-    } catch (const SpeechError& e) {
-        std::fprintf(stderr, "tavena: %s\n", e.what());
-        return nullptr;
-    }
+    auto engines = std::make_unique<EspeakEnum>(EspeakLibrary::instance(), audio);
+    if (engines->modes().empty())
+        throw SpeechError("eSpeak NG has no voices");
+    return engines;
 }
 
 } // namespace tavena

@@ -89,7 +89,7 @@ private:
     std::vector<VoiceMode> m_modes;
 };
 
-// nullptr when eSpeak NG cannot start or offers no voice.
+// Throws SpeechError, saying why, when eSpeak NG cannot start (its data missing) or offers no voice.
 std::unique_ptr<TtsEnum> createEspeakEnum(const AlContext& audio);
 
 } // namespace tavena

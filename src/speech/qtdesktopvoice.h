@@ -22,6 +22,8 @@ public:
     ~QtDesktopVoice() override;
 
     void Speak(const std::string& text, int flags) override;
+    // False once the service is known not to answer; a voice still connecting counts as working.
+    bool working() const override { return m_service != Service::silent; }
 
 private:
     enum class Service { connecting, working, silent };

@@ -33,11 +33,12 @@ void SpeechService::initspeech()
     releaseEngine();
     ttsenum.reset();
     selectedmode.reset();
+    enginefailure.clear();
     try {
         ttsenum = m_createEnum ? m_createEnum() : nullptr;
     } catch (const std::exception& e) {
-        // No engine is a state the program knows: the voice stays off.
-        std::fprintf(stderr, "tavena: %s\n", e.what());
+        // No engine is a state the program knows: the voice stays off, and start-up says why.
+        enginefailure = e.what();
         ttsenum.reset();
     }
 }

@@ -76,6 +76,8 @@ public:
     bool sapi4speaking = false;
     bool sapi5speaking = false;
     std::unique_ptr<TtsEnum> ttsenum;
+    // Why initspeech made no enumerator (UTF-8); empty when it made one or had no factory.
+    std::string enginefailure;
     std::unique_ptr<TtsCentral> ttscentral;
     std::optional<VoiceMode> selectedmode;
     std::unique_ptr<DesktopVoice> voice5;

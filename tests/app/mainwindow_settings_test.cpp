@@ -60,10 +60,11 @@ protected:
     std::unique_ptr<Program> program;
 };
 
-TEST_F(MainWindowSettingsTest, FirstStartWithoutAVoiceEngineWritesTheVoiceOff)
+TEST_F(MainWindowSettingsTest, FirstStartWithoutAVoiceEngineLeavesTheVoiceOffForThisStart)
 {
     Program& p = start();
     EXPECT_FALSE(p.window.voiceallowed);
+    EXPECT_TRUE(settings.readBool("voice", "voiceallowed", false)) << "the engine's absence is not saved";
     EXPECT_FALSE(p.window.Voicesubmenu->isEnabled());
     EXPECT_FALSE(p.window.braillekeyboarditem->isChecked());
     EXPECT_TRUE(p.window.machine().soundsenabled);
@@ -213,15 +214,19 @@ TEST_F(MainWindowSettingsTest, SoundsOkRefusesTheVoiceWithoutAnEngineAndSavesThe
     EXPECT_FALSE(barEnabled);
 }
 
-TEST_F(MainWindowSettingsTest, SoundsOkKeepsAnAllowedVoice)
+TEST_F(MainWindowSettingsTest, SoundsOkKeepsTheVoiceChosenWhileItsEngineIsMissing)
 {
     settings.writeBool("voice", "voiceallowed", true);
     Program& p = start();
-    const test::OnModal onModal([&](QDialog*) { p.sounds.okbitbtn->click(); });
+    bool shownOn = true;
+    const test::OnModal onModal([&](QDialog*) {
+        shownOn = p.sounds.voicecheckbox->isChecked();
+        p.sounds.okbitbtn->click();
+    });
     p.window.soundssubmenuClick();
     EXPECT_TRUE(p.messages.isEmpty());
-    EXPECT_TRUE(p.window.voiceallowed);
-    EXPECT_TRUE(p.window.Voicesubmenu->isEnabled());
+    EXPECT_FALSE(shownOn) << "no engine at this start";
+    EXPECT_FALSE(p.window.voiceallowed);
     EXPECT_TRUE(settings.readBool("voice", "voiceallowed", false));
 }
 

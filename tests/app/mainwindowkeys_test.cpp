@@ -42,6 +42,7 @@ protected:
     {
         if (!m_window) {
             m_window = std::make_unique<MainWindow>(m_places);
+            m_window->messageBoxHook = [](const QString&) {}; // a test machine may have no sound device
             m_window->show();
             m_window->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));

@@ -155,8 +155,70 @@ INSTANTIATE_TEST_SUITE_P(Basic, Errors, ::testing::Values(
     ErrorCase{"10 a = 5 MOD 0.5", "Line 10: division by zero"},
     ErrorCase{"10 a = VAL(\"12%\")", "Line 10: '12%' is not a valid hexadecimal number"},
     ErrorCase{"10 CLICK 7", "Line 10: Wave 'click7' not found"},
-    ErrorCase{"10 GOSUB 10", "Line 10: too many GOSUBs without RETURN"}
+    ErrorCase{"10 GOSUB 10", "Line 10: too many GOSUBs without RETURN"},
+    ErrorCase{"10 a$ = \"x\"\n20 a$ = a$ + a$: GOTO 20", "Line 20: string longer than 65535 characters"}
 ));
+
+// Listings far deeper or longer than any real one: a message with the line, never a stack
+// overflow while parsing, running or freeing them, even when the line never runs.
+TEST(Limits, DeepOrLongLinesAreRefusedWithTheirLine)
+{
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        std::string listing;
+        std::string message;
+        Dialect dialect = Dialect::Tavena;
+    };
+    const std::string longSum = "1" + repeated(" + 1", 990);
+    const std::vector<Case> cases = {
+        {"10 END\n20 a = 1" + repeated(" + 1", 170000), "Line 20: expression too long"},
+        {"10 a = 1" + repeated(" AND 1", 170000), "Line 10: expression too long"},
+        {"10 a$ = \"x\"" + repeated(" + \"x\"", 170000), "Line 10: expression too long"},
+        {"10 a = 2" + repeated(" ^ 1", 170000), "Line 10: expression too long"},
+        {"10 a = 1" + repeated(" < 1", 170000), "Line 10: expression too long"},
+        {"10 a = " + repeated("LEN(STR$(", 5000) + "1" + repeated("))", 5000), "Line 10: expression too deeply nested"},
+        {"10 a = " + repeated("-", 170000) + "1", "Line 10: expression too deeply nested"},
+        {"30 " + repeated("IF 1 THEN ", 65000) + "PRINT 1", "Line 30: IF nested too deeply"},
+        // the classic dialect's calls, array elements and functions count what they hold
+        {"10 A = ABS(" + longSum + ") + 1" + repeated(" + 1", 20), "Line 10: expression too long", Dialect::Classic},
+        {"10 DIM A(5)\n20 B = A(" + longSum + ") + 1" + repeated(" + 1", 20), "Line 20: expression too long",
+         Dialect::Classic},
+        {"10 A = FN F(" + longSum + ")" + repeated(" + 1", 20), "Line 10: expression too long", Dialect::Classic},
+        {"10 DEF FN F(X) = FN F(X)" + repeated(" + 1", 150), "Line 10: expression too long", Dialect::Classic},
+        {"10 A = " + repeated("ABS(", 5000) + "1" + repeated(")", 5000), "Line 10: expression too deeply nested",
+         Dialect::Classic},
+    };
+    for (const Case& c : cases) {
+        try {
+            parseListing(c.listing, "listing", c.dialect);
+            ADD_FAILURE() << "no error: " << c.message;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+// The limits leave room for any line a person writes.
+TEST(Limits, LongButReasonableLinesRun)
+{
+    test::FakeHost host;
+    test::FakeSpeech speech;
+    test::FakeSounds sounds;
+    const int languagebase = 2000;
+    TavCommands machine(host, speech, sounds, languagebase);
+    std::string sum = "10 a = 0";
+    for (int i = 0; i < 500; ++i)
+        sum += " + 1";
+    const Program program = parseListing(sum + "\n20 IF 1 THEN IF 1 THEN IF 1 THEN IF 1 THEN b = (((a)))");
+    Interpreter basic(program, machine);
+    basic.run();
+    EXPECT_EQ(basic.number("b"), 500);
+}
 
 } // namespace
 } // namespace tavena::basic

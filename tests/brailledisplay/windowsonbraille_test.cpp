@@ -23,6 +23,7 @@ struct ProgramOnDisk {
         placeRunFiles(dir);
         dir.write("tavena.ini", "[environment]\nlanguage=2000\n[voice]\nvoiceallowed=0\n");
         windows = std::make_unique<ProgramWindows>(places, std::move(display));
+        windows->mainWindow.messageBoxHook = [](const QString&) {}; // a test machine may have no sound device
         windows->mainWindow.show();
         active = activateMain();
     }

@@ -49,6 +49,14 @@ TEST(Console, AFixedSeedRepeatsTheGame)
     EXPECT_NE(first.out, play("--seed 43 " + listing("random.bas"), "").out);
 }
 
+// For scripted play: an hour of PAUSE and an hour of SOUND pass at once.
+TEST(Console, InstantMakesPausesAndSoundsTakeNoTime)
+{
+    const Outcome o = play("--instant --sounds-as-text " + listing("instant.bas"), "");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "[sound 440]\ndone\n");
+}
+
 TEST(Console, AFailedRunIsReportedWithItsLine)
 {
     const Outcome o = play(listing("fails.bas"), "");
@@ -101,7 +109,7 @@ TEST(Console, OptionsAreChecked)
     EXPECT_EQ(play("--help", "").status, 0);
     EXPECT_EQ(play("--version", "").out, std::string("tavena-console ") + TAVENA_VERSION + "\n");
     for (const char* option :
-         {"--sounds-as-text", "--speech", "--voice NAME", "--sounds ", "--bank FILE", "--dialect NAME"})
+         {"--sounds-as-text", "--instant", "--speech", "--voice NAME", "--sounds ", "--bank FILE", "--dialect NAME"})
         EXPECT_NE(play("--help", "").out.find(option), std::string::npos) << option;
     for (const char* wrong :
          {"--hour 24", "--hour", "--seed x", "--loud", "a.bas b.bas", "--voice Slovak", "--speech --voice", "--bank b.dat",

@@ -50,7 +50,7 @@ TEST_F(EnvironmentDialogTest, CreationTakesTheSavedLanguageAndItsCaptions)
         {std::nullopt, 1000, "Nastavení prostředí", "&jazyk", "&Ok", "Zrušit", "&Braillský řádek"},
         {2000, 2000, "environment settings", "&Language", "&OK", "Cancel", "&Braille display"},
         {3000, 3000, "Nastavenie prostredia", "&jazyk", "&Ok", "Zrušiť", "&Braillský riadok"},
-        {1500, 1500, "", "", "", "", ""},
+        {1500, 1000, "Nastavení prostředí", "&jazyk", "&Ok", "Zrušit", "&Braillský řádek"}, // unknown: Czech
     };
     for (const CreationCase& c : cases) {
         SCOPED_TRACE(c.languagebase);

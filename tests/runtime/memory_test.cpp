@@ -31,7 +31,7 @@ TEST(Memory, AShortImageFillsTheFirstBytesAndIsPaddedOnSave)
     EXPECT_EQ(saved.substr(0, 10), "0123456789");
 }
 
-TEST(Memory, ALongImageIsCutAt64KiBAndPeekTruncatesTheAddress)
+TEST(Memory, ALongImageLoadsItsFirst64KiBAndPeekTruncatesTheAddress)
 {
     TempDir dir;
     std::string image(70000, '\0');
@@ -48,7 +48,7 @@ TEST(Memory, AFailedSaveKeepsTheOldImageWhole)
     TempDir dir;
     const std::string old(65536, 'x');
     dir.write("ram.dat", old);
-    std::filesystem::create_directory(dir.file("ram.dat.tmp")); // the temporary file cannot be made
+    std::filesystem::permissions(dir.file("ram.dat"), std::filesystem::perms::owner_read);
     Memory memory;
     try {
         memory.saveram("ram.dat");

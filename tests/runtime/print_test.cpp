@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tavena::test {
 namespace {
 
@@ -64,7 +66,10 @@ TEST(Resetscreen, KeepsTheScreenAndRowButStartsAtColumn0)
 
 TEST(Setpitch, SendsOneHundredLessTheValue)
 {
-    const std::vector<std::pair<double, long long>> cases = {{120, 0}, {58, 42}, {-10, 110}, {55.9, 45}};
+    // Beyond the engine's range the value is clamped before any arithmetic can overflow.
+    const std::vector<std::pair<double, long long>> cases = {
+        {120, 0}, {58, 42}, {-10, 110}, {55.9, 45}, {-65435, 65535}, {-1e300, 65535}, {-9.3e18, 65535},
+        {std::nan(""), 100}};
     for (const auto& [x, pitch] : cases) {
         MachineFixture f;
         f.machine.setpitch(x);

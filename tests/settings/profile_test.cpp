@@ -1,4 +1,5 @@
 #include "settings/profile.h"
+#include "settings/safefile.h"
 #include "tempdir.h"
 
 #include <filesystem>
@@ -61,8 +62,8 @@ TEST(Profile, AFailedWriteNamesTheFileAndLeavesItAlone)
     try {
         profile.writeInteger("environment", "language", 3000);
         FAIL();
-    } catch (const ProfileWriteError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + dir.file("t.ini"));
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + dir.file("t.ini") + ": the file is read-only");
     }
     EXPECT_EQ(profile.readInteger("environment", "language", 0), 2000);
 }
@@ -71,7 +72,7 @@ TEST(Profile, AWriteIntoAMissingFolderFailsWithTheMessage)
 {
     TempDir dir;
     Profile profile(dir.file("no/such/folder/t.ini"));
-    EXPECT_THROW(profile.writeBool("voice", "voiceallowed", true), ProfileWriteError);
+    EXPECT_THROW(profile.writeBool("voice", "voiceallowed", true), FileError);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// Problems found at start-up that the user must learn of: a missing sound device, a voice
+// that cannot start, an unknown language in the settings file. Told once per start, after the
+// window is up: by speech when speech works, else in a message box that screen readers read.
+// Those that leave the program silent or mute also mark the window's title, where a user
+// started from a menu finds them again.
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavena {
+
+class StartupNotices {
+public:
+    enum class Mark { None, Silent, Mute };
+
+    // text: Windows-1250.
+    void add(std::string text, Mark mark = Mark::None);
+    bool empty() const { return m_notices.empty(); }
+    const std::vector<std::string>& texts() const { return m_notices; }
+
+    // The title followed by the marks of the notices, in the language of languagebase.
+    QString markedTitle(const QString& title, int languagebase) const;
+
+    // Tells every notice once, all in one text: through speak when speechWorks, else through
+    // showBox; later calls tell nothing.
+    void tell(bool speechWorks, const std::function<void(const std::string&)>& speak,
+              const std::function<void(const QString&)>& showBox);
+
+private:
+    std::vector<std::string> m_notices;
+    bool m_silent = false;
+    bool m_mute = false;
+};
+
+} // namespace tavena

@@ -1,0 +1,165 @@
+// What goes wrong at start-up is told once, in the interface language, and costs the user
+// nothing: an unknown language, a voice that cannot start, no sound device, an unreadable
+// memory image.
+
+#include "app/mainwindow.h"
+#include "dialogs/environmentdialog.h"
+#include "dialogs/onmodal.h"
+#include "fakes/folderlocations.h"
+#include "rundir.h"
+#include "speech/speecherror.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace tavena::test {
+namespace {
+
+// These tests run on a machine with a sound device, OpenAL's null output, chosen before
+// anything opens OpenAL; the one test without a device takes it away in a fresh process.
+const bool kSoundDevice = ::setenv("ALSOFT_DRIVERS", "null", 1) == 0;
+
+using EnumFactory = SpeechService::EnumFactory;
+
+const EnumFactory kNoEngine = [] { return std::unique_ptr<TtsEnum>(); };
+const EnumFactory kEngineWithoutData = []() -> std::unique_ptr<TtsEnum> {
+    throw SpeechError("eSpeak NG initialisation: no such data folder");
+};
+
+struct Start {
+    // settings: the file's text; nullopt for a first start, without the file.
+    explicit Start(const std::optional<std::string>& settings, const EnumFactory& engines = kNoEngine)
+    {
+        if (settings)
+            dir.write("tavena.ini", *settings);
+        placeRunFiles(dir);
+        window = std::make_unique<MainWindow>(places, engines);
+        window->storedprogram = [](TavCommands&) {};
+        window->messageBoxHook = [this](const QString& text) { messages << text; };
+    }
+    // The window appears and the event loop turns: what start-up found is told now.
+    void turn() const
+    {
+        window->show();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    TempDir dir;
+    FolderLocations places{dir.file("")};
+    std::unique_ptr<MainWindow> window;
+    QStringList messages;
+};
+
+TEST(StartupFaults, AnUnknownLanguageFallsBackToCzechSaysSoAndStaysInTheFile)
+{
+    ASSERT_TRUE(kSoundDevice);
+    Start s("[environment]\nlanguage=1500\n");
+    EXPECT_EQ(s.window->languagebase, 1000);
+    EXPECT_EQ(s.window->Startsubmenu->text(), "&Spustit");
+    s.turn();
+    s.turn();
+    EXPECT_EQ(s.messages, QStringList{"Soubor nastavení uvádí neznámý jazyk číslo 1500. Použije se čeština."});
+
+    // Confirming the environment dialog without picking a language writes nothing.
+    EnvironmentDialog environment(s.window->profile(), s.window->languagebase, s.window.get());
+    s.window->setSettingsDialogs(&environment, nullptr, nullptr);
+    const OnModal onModal([&](QDialog*) { environment.okbitbtn->click(); });
+    s.window->environmentsubmenuClick();
+    EXPECT_EQ(s.dir.read("tavena.ini"), "[environment]\nlanguage=1500\n");
+}
+
+TEST(StartupFaults, AVoiceThatCannotStartIsToldOnceWithTheReasonAndMarksTheTitle)
+{
+    struct Case {
+        std::string language;
+        QString message;
+        QString title;
+    };
+    const std::vector<Case> cases = {
+        {"2000", "The eSpeak NG voice cannot start: eSpeak NG initialisation: no such data folder.", "(no voice)"},
+        {"3000", "Hlas eSpeak NG nie je možné spustiť: eSpeak NG initialisation: no such data folder.",
+         "(bez hlasu)"},
+    };
+    for (const Case& c : cases) {
+        Start s("[environment]\nlanguage=" + c.language + "\n", kEngineWithoutData);
+        EXPECT_TRUE(s.window->windowTitle().endsWith(" - Tavena Basic Interpreter " + c.title)
+                    || s.window->windowTitle().endsWith(" - Prekladač Tavena Basicu " + c.title))
+            << s.window->windowTitle().toStdString();
+        s.turn();
+        s.window->StartsubmenuClick();
+        s.turn();
+        EXPECT_EQ(s.messages, QStringList{c.message}) << c.language;
+        EXPECT_FALSE(s.window->voiceallowed);
+        EXPECT_TRUE(s.window->voicechosen);
+    }
+}
+
+// One start without the engine does not silence the next: the choice in the file stays.
+TEST(StartupFaults, AMissingVoiceEngineIsNeverWrittenToTheSettings)
+{
+    Start first(std::nullopt, kEngineWithoutData);
+    first.window->braillekeyboarditem->trigger(); // saves every general setting
+    EXPECT_FALSE(first.window->voiceallowed);
+    const Profile profile(first.dir.file("tavena.ini"));
+    EXPECT_TRUE(profile.readBool("voice", "voiceallowed", false));
+    EXPECT_TRUE(profile.readBool("keyboard", "braillekeys", false));
+}
+
+TEST(StartupFaults, AnUnreadableMemoryImageIsToldOnceAndNeverSavedOver)
+{
+    TempDir dir;
+    placeRunFiles(dir);
+    dir.write("tavena.ini", "[environment]\nlanguage=2000\n");
+    std::filesystem::create_directory(dir.file("ram.dat"));
+    QStringList messages;
+    {
+        const FolderLocations places(dir.file(""));
+        MainWindow window(places, kNoEngine);
+        window.messageBoxHook = [&](const QString& text) { messages << text; };
+        window.show();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        window.close(); // the end saves the memory image
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Unable to read " + QString::fromStdString(dir.file("ram.dat")) + ": Is a directory.\n"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith("the machine's memory will not be saved over this file."));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("ram.dat")));
+}
+
+TEST(StartupFaults, TheDesktopVoiceWithoutASpeechServiceIsToldInABox)
+{
+    Start s("[environment]\nlanguage=2000\n[Voice]\nSAPI5=1\n"); // the test entry points the service nowhere
+    EXPECT_TRUE(s.window->windowTitle().endsWith("(no voice)")) << s.window->windowTitle().toStdString();
+    s.turn();
+    EXPECT_EQ(s.messages, QStringList{"The system voice is not available, because no speech service is running."});
+}
+
+// Without a sound device nothing can speak: the box tells it and the title keeps saying it.
+// A fresh process, so that OpenAL finds no output from its very start.
+TEST(StartupFaultsDeathTest, NoSoundDeviceIsToldInABoxAndTheTitle)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
+            Start s("[environment]\nlanguage=2000\n");
+            s.turn();
+            const bool told = s.messages
+                == QStringList{"No sound device is available, so Tavena can neither speak nor play its sounds."};
+            const bool titled = s.window->windowTitle().endsWith("(silent)");
+            std::_Exit(told && titled ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace tavena::test
