@@ -47,8 +47,8 @@ void MainWindow::runListingFile(const QString& path)
         return;
     try {
         savelastprogram(m_profile, QFileInfo(path).absoluteFilePath().toStdString());
-    } catch (const ProfileWriteError& e) {
-        reportError(QString::fromStdString(e.what()));
+    } catch (const FileError& e) {
+        reportFileError(e);
     }
     // A listing that cannot be read or parsed is told like a failed run, so the review
     // window can read the message again.

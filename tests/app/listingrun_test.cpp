@@ -7,7 +7,10 @@
 #include "dialogs/onmodal.h"
 #include "brailledisplay/nullbrailledisplay.h"
 #include "fakes/folderlocations.h"
+#include "dialogs/qtext.h"
 #include "locale/codepage.h"
+#include "locale/resourcelocalizer.h"
+#include "locale/stringids.h"
 #include "rundir.h"
 #include "settings/settings.h"
 
@@ -150,6 +153,8 @@ TEST_P(ExamplesSideBySide, TheWindowShowsWhatTheConsolePrints)
     const std::vector<std::string> shown = m.screen();
     ASSERT_LE(shown.size(), printed.size());
     EXPECT_EQ(shown, std::vector<std::string>(printed.end() - static_cast<std::ptrdiff_t>(shown.size()), printed.end()));
+    // Only the start-up notice of a machine without a sound card may be told.
+    m.messages.removeAll(toQString(TResourceLocalizer::GetString(m.window().languagebase, sid::NoSoundDevice)));
     EXPECT_TRUE(m.messages.isEmpty()) << m.messages.join("; ").toStdString();
 }
 

@@ -40,16 +40,16 @@ TEST(ResourceLocalizer, EveryStringExistsInEveryLanguageAndIsWindows1250)
 TEST(ResourceLocalizer, TextsBeyondTheMachinesOwnExistInEveryLanguage)
 {
     for (int base : {1000, 2000, 3000}) {
-        EXPECT_EQ(TResourceLocalizer::GetString(base, 99), "") << base + 99;
-        for (int id = 100; id <= 124; ++id) {
+        EXPECT_EQ(TResourceLocalizer::GetString(base, 199), "") << base + 199;
+        for (int id = 200; id <= 224; ++id) {
             const std::string text = TResourceLocalizer::GetString(base, id);
             EXPECT_FALSE(text.empty()) << base + id;
             EXPECT_EQ(text.find('?'), std::string::npos) << base + id;
         }
-        EXPECT_EQ(TResourceLocalizer::GetString(base, 125), "") << base;
+        EXPECT_EQ(TResourceLocalizer::GetString(base, 225), "") << base;
     }
-    EXPECT_EQ(utf8(1000, 100), "Ř&eč");
-    EXPECT_EQ(utf8(3000, 113), "rýchlosť");
+    EXPECT_EQ(utf8(1000, 200), "Ř&eč");
+    EXPECT_EQ(utf8(3000, 213), "rýchlosť");
 }
 
 TEST(ResourceLocalizer, LanguagesInOrderOfTheirBase)
