@@ -133,6 +133,7 @@ private:
     static SpeechService::DesktopFactory desktopVoice();
     void initspeech();
     void noteStartupProblems();
+    void noteDesktopVoiceSilent();
     void tellStartupProblems();
     void prepareSpeech();
     MissingVoiceHandler missingVoice();
@@ -191,6 +192,8 @@ private:
     SpeechService m_speech;
     VoiceDialog* m_voiceDialog = nullptr;
     StartupNotices m_notices;
+    QString m_plainTitle; // the title without the notices' marks
+    bool m_desktopVoiceSilentNoted = false;
     // --- end speech ---
     // --- machine sounds: the wave list from "sounds.dat" ---
     WaveList m_sounds{&m_audio};

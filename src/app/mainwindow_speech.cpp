@@ -30,6 +30,7 @@ SpeechService::DesktopFactory MainWindow::desktopVoice()
 void MainWindow::initspeech()
 {
     m_speech.setMachine(&m_machine);
+    m_speech.desktopVoiceSilent = [this] { noteDesktopVoiceSilent(); };
     m_speech.initspeech();
     connect(Voicesubmenu, &QAction::triggered, this, &MainWindow::VoicesubmenuClick);
 }
@@ -52,9 +53,22 @@ void MainWindow::noteStartupProblems()
     else if (!usesapi5 && voicechosen && !m_speech.enginefailure.empty())
         m_notices.add(filled(text(sid::NoEspeakVoice), utf8ToCp1250(m_speech.enginefailure)),
                       StartupNotices::Mark::Mute);
+    setWindowTitle(m_notices.markedTitle(m_plainTitle, languagebase));
     if (usesapi5 && !(m_speech.voice5 && m_speech.voice5->working()))
-        m_notices.add(text(sid::NoSpeechService), StartupNotices::Mark::Mute);
-    setWindowTitle(m_notices.markedTitle(windowTitle(), languagebase));
+        noteDesktopVoiceSilent();
+}
+
+// The chosen desktop voice has no speech service that answers. Its connection ends in the
+// background, often after the window is up: told once per start, as soon as it is known.
+void MainWindow::noteDesktopVoiceSilent()
+{
+    if (!usesapi5 || m_desktopVoiceSilentNoted)
+        return;
+    m_desktopVoiceSilentNoted = true;
+    m_notices.add(TResourceLocalizer::GetString(languagebase, sid::NoSpeechService), StartupNotices::Mark::Mute);
+    setWindowTitle(m_notices.markedTitle(m_plainTitle, languagebase));
+    if (m_notices.told())
+        tellStartupProblems();
 }
 
 void MainWindow::tellStartupProblems()

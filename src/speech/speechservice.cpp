@@ -58,6 +58,10 @@ void SpeechService::connectDesktopVoice()
         return;
     voice5->StartStream = [this] { sapi5speaking = true; };
     voice5->EndStream = [this] { sapi5speaking = false; };
+    voice5->Silent = [this] {
+        if (desktopVoiceSilent)
+            desktopVoiceSilent();
+    };
 }
 
 DesktopVoice* SpeechService::desktopVoice()

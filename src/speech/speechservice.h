@@ -46,6 +46,8 @@ public:
     // The voice dialog: whether it is the active window, and a call after the list or bars changed.
     std::function<bool()> dialogActive;
     std::function<void()> controlsChanged;
+    // Once, when the desktop voice turns out to have no speech service that answers.
+    std::function<void()> desktopVoiceSilent;
 
     // Speaker
     void speak(const std::string& text) override;
