@@ -135,6 +135,7 @@ private:
     void noteStartupProblems();
     void noteDesktopVoiceSilent();
     void tellStartupProblems();
+    bool speakWithEmbeddedVoice(const std::string& text);
     void prepareSpeech();
     MissingVoiceHandler missingVoice();
     // --- end speech ---

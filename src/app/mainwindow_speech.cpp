@@ -73,11 +73,30 @@ void MainWindow::noteDesktopVoiceSilent()
 
 void MainWindow::tellStartupProblems()
 {
+    const auto box = [this](const QString& notice) { reportError(notice); };
+    if (usesapi5 && !(m_speech.voice5 && m_speech.voice5->working())) {
+        // Without its service the desktop voice is silent, and so is a screen reader speaking
+        // through the same service: the embedded voice tells it when it can.
+        m_notices.tell(m_audio.available() && voiceallowed, [this, &box](const std::string& notice) {
+            if (!speakWithEmbeddedVoice(notice))
+                box(toQString(notice));
+        }, box);
+        return;
+    }
     const bool speechWorks = usesapi5
-        ? m_speech.voice5 && m_speech.voice5->working()
-        : m_audio.available() && voiceallowed && m_speech.speechready && m_speech.ttscentral != nullptr;
-    m_notices.tell(speechWorks, [this](const std::string& notice) { m_speech.speak(notice); },
-                   [this](const QString& notice) { reportError(notice); });
+        || (m_audio.available() && voiceallowed && m_speech.speechready && m_speech.ttscentral != nullptr);
+    m_notices.tell(speechWorks, [this](const std::string& notice) { m_speech.speak(notice); }, box);
+}
+
+// In the voice the user saved for the embedded engine, when it is there, else its default one.
+bool MainWindow::speakWithEmbeddedVoice(const std::string& text)
+{
+    if (!m_speech.ttscentral) {
+        fillvoicelist();
+        // No handler: a saved voice that is missing is no reason to end the program here.
+        tavena::loadvoicesettings(m_profile, m_speech, voiceallowed, languagebase, {});
+    }
+    return m_speech.speakWithEngine(text);
 }
 
 MissingVoiceHandler MainWindow::missingVoice()

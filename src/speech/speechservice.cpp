@@ -116,6 +116,20 @@ void SpeechService::speaknowait(const std::string& text)
         ttscentral->TextData(text);
 }
 
+bool SpeechService::speakWithEngine(const std::string& text)
+{
+    if (!m_voiceallowed)
+        return false;
+    if (!ttscentral) {
+        fillvoicelist();
+        selectengine();
+    }
+    if (!ttscentral)
+        return false;
+    ttscentral->TextData(text);
+    return true;
+}
+
 void SpeechService::speakchar(unsigned char character)
 {
     if (!speechready || character == 0)

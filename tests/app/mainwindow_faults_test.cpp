@@ -8,6 +8,7 @@
 #include "fakes/fakespeechdispatcher.h"
 #include "fakes/folderlocations.h"
 #include "rundir.h"
+#include "speech/mockengine.h"
 #include "speech/speecherror.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -182,6 +184,30 @@ TEST(StartupFaults, TheDesktopVoiceWithoutASpeechServiceIsToldInABox)
         s.window->usesapi5submenu->trigger();
         s.turn();
         EXPECT_EQ(s.messages, c.messages) << c.name;
+    }
+}
+
+// Without its service the desktop voice is silent, and so is a screen reader speaking through
+// the same service: the embedded voice tells it, in the voice saved for it, else its default one.
+TEST(StartupFaults, TheDesktopVoiceWithoutASpeechServiceIsSpokenByTheEmbeddedVoice)
+{
+    struct Case {
+        std::string savedVoice;
+        std::string selected;
+    };
+    for (const Case& c : std::vector<Case>{{"English", "select id-English"}, {"", "select id-Slovak"}}) {
+        MockEnum* engine = nullptr;
+        Start s("[environment]\nlanguage=2000\n[voice]\nvoiceallowed=1\n[Voice]\nSAPI5=1\nperson=" + c.savedVoice
+                    + "\n",
+                mockEngines(engine));
+        ASSERT_TRUE(engine);
+        s.turn();
+        const std::string notice = "text The system voice is not available, because no speech service answers.";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->log.empty() && engine->log.back() == notice; }, 30000))
+            << c.savedVoice;
+        EXPECT_EQ(std::count(engine->log.begin(), engine->log.end(), c.selected), 1) << c.savedVoice;
+        EXPECT_TRUE(s.messages.isEmpty());
+        EXPECT_TRUE(s.window->windowTitle().endsWith("(no voice)"));
     }
 }
 
