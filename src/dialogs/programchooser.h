@@ -50,6 +50,7 @@ private:
     KeyEventFilter* m_listKeys;
     QString m_folder;
     QString m_chosen;
+    bool m_moving = false; // a key handed on to the list
 };
 
 } // namespace tavena

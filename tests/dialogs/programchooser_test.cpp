@@ -77,6 +77,28 @@ TEST(ProgramChooser, ListsFoldersThenListingsAndFindsByLetter)
     EXPECT_EQ(f.chooser.folder(), QDir(f.root).absolutePath());
 }
 
+TEST(ProgramChooser, AKeyThatCannotMoveSaysTheEntryAgain)
+{
+    ChooserFixture f;
+    const test::OnModal onModal([&](QDialog* dialog) {
+        const struct {
+            Qt::Key key;
+            const char* heard;
+        } presses[] = {
+            {Qt::Key_Down, "b.bas"}, {Qt::Key_End, "b.bas"}, {Qt::Key_B, "b.bas"},
+            {Qt::Key_Home, "parent folder"}, {Qt::Key_Up, "parent folder"}, {Qt::Key_PageUp, "parent folder"},
+        };
+        for (const auto& press : presses) {
+            const size_t before = f.spoken().size();
+            f.keys({press.key});
+            EXPECT_EQ(f.spoken().size(), before + 1) << QTest::toString(press.key);
+            EXPECT_EQ(f.spoken().back(), std::string("nowait ") + press.heard) << QTest::toString(press.key);
+        }
+        dialog->reject();
+    });
+    f.chooser.choose(f.root + "/b.bas");
+}
+
 TEST(ProgramChooser, EscapeChoosesNothingAndAMissingStartFallsBackToTheCurrentFolder)
 {
     ChooserFixture f;
