@@ -82,11 +82,10 @@ QString ProgramChooser::choose(const QString& start)
     QString folder = isFolder ? info.absoluteFilePath() : info.absolutePath();
     if (!QFileInfo(folder).isDir())
         folder = QDir::currentPath();
-    m_speech.stopspeech();
-    m_speech.speaknowait(fromQString(text(sid::OpenProgramCaption)));
     if (!showFolder(folder, isFolder ? QString() : info.fileName()))
         showFolder(QDir::currentPath(), {});
-    speakEntry(true);
+    // One utterance: the entry's own would stop the caption before it is heard.
+    say(text(sid::OpenProgramCaption) + ". " + entrySpeech(true));
     entrylist->setFocus();
     exec();
     return m_chosen;
@@ -127,8 +126,7 @@ bool ProgramChooser::showFolder(const QString& path, const QString& focus)
 void ProgramChooser::enterFolder(const QString& path, const QString& focus)
 {
     if (!showFolder(path, focus)) {
-        m_speech.stopspeech();
-        m_speech.speaknowait(fromQString(text(sid::CannotOpenFolder)));
+        say(text(sid::CannotOpenFolder));
         return;
     }
     speakEntry(true);
@@ -148,11 +146,19 @@ QString ProgramChooser::entryText(int row) const
 }
 
 // After a change of folder the folder's name comes first, then the focused entry.
+QString ProgramChooser::entrySpeech(bool afterFolder) const
+{
+    const QString entry = entryText(entrylist->currentRow());
+    return afterFolder ? folderName(QDir(m_folder)) + ", " + text(sid::Folder) + ". " + entry : entry;
+}
+
 void ProgramChooser::speakEntry(bool afterFolder)
 {
-    QString spoken = entryText(entrylist->currentRow());
-    if (afterFolder)
-        spoken = folderName(QDir(m_folder)) + ", " + text(sid::Folder) + ". " + spoken;
+    say(entrySpeech(afterFolder));
+}
+
+void ProgramChooser::say(const QString& spoken)
+{
     m_speech.stopspeech();
     m_speech.speaknowait(fromQString(spoken));
 }

@@ -53,7 +53,7 @@ TEST(ProgramChooser, EveryMoveIsSpokenAndEnterChoosesAFile)
     });
     chosen = f.chooser.choose(f.root + "/b.bas");
     const std::string root = f.rootName.toStdString();
-    EXPECT_THAT(f.spoken(), ElementsAre("nowait Open program", "nowait " + root + ", folder. b.bas",
+    EXPECT_THAT(f.spoken(), ElementsAre("nowait Open program. " + root + ", folder. b.bas",
                                         "nowait games, folder", "nowait games, folder. guess.bas",
                                         "nowait " + root + ", folder. games, folder", "nowait b.bas"));
     EXPECT_EQ(chosen, f.root + "/b.bas");
