@@ -73,7 +73,7 @@ class Desktop:
         self.display = ":" + number
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("openbox", lambda: self.windows("Openbox", visible=False, by="--class"), 20)
+        wait_for("openbox", lambda: self.windows("Openbox", visible=False, by="--class"), 60)
 
     def env(self, extra=None):
         env = dict(os.environ, DISPLAY=self.display)
