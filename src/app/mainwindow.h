@@ -130,7 +130,8 @@ private:
     void reportFileError(const FileError& error);
     // --- speech (mainwindow_speech.cpp) ---
     static SpeechService::EnumFactory speechEngines(const AlContext& audio);
-    static SpeechService::DesktopFactory desktopVoice();
+    // The desktop voice at the rate and volume the user saved for it.
+    SpeechService::DesktopFactory desktopVoice();
     void initspeech();
     void noteStartupProblems();
     void tellStartupProblems();
@@ -273,6 +274,8 @@ private:
     bool quickKey(QuickAction action, QWidget* window);
     // One tenth of the bar's range up (+1) or down (-1), saved as the voice dialog saves it.
     void stepVoice(VoiceBar which, int direction);
+    // The same step of the desktop voice; false when there is none to change.
+    bool stepDesktopVoice(VoiceBar which, int direction, int& value);
     std::vector<std::string> keyHelp() const;
 
     RepeatLast m_repeat;

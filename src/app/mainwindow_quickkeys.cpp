@@ -124,19 +124,47 @@ void MainWindow::openhelp()
 
 void MainWindow::stepVoice(VoiceBar which, int direction)
 {
-    // With the voice off there is nothing to change and nothing to hear.
-    if (usesapi5 || !voiceallowed)
-        return;
-    if (!m_speech.speechready)
-        prepareSpeech();
-    if (!m_speech.ttscentral)
-        return;
-    const TrackBar& bar = m_speech.bar(which);
-    m_speech.setBarPosition(which, bar.position + direction * std::max(1, (bar.maximum - bar.minimum) / 10));
-    savevoicesettings();
+    int value = 0;
+    if (usesapi5) {
+        if (!stepDesktopVoice(which, direction, value))
+            return;
+    } else {
+        // With the voice off there is nothing to change and nothing to hear.
+        if (!voiceallowed)
+            return;
+        if (!m_speech.speechready)
+            prepareSpeech();
+        if (!m_speech.ttscentral)
+            return;
+        const TrackBar& bar = m_speech.bar(which);
+        m_speech.setBarPosition(which, bar.position + direction * std::max(1, (bar.maximum - bar.minimum) / 10));
+        savevoicesettings();
+        value = bar.position;
+    }
     const int word = which == VoiceBar::speed ? sid::SpeedWord : sid::VolumeWord;
     m_speech.stopspeech();
-    m_speech.speaknowait(TResourceLocalizer::GetString(languagebase, word) + " " + std::to_string(bar.position));
+    m_speech.speaknowait(TResourceLocalizer::GetString(languagebase, word) + " " + std::to_string(value));
+}
+
+bool MainWindow::stepDesktopVoice(VoiceBar which, int direction, int& value)
+{
+    DesktopVoice* voice = m_speech.voice5.get();
+    if (!voice || !voice->working())
+        return false;
+    // Ten steps from one end to the other, as on the selectable voice's bars.
+    if (which == VoiceBar::speed) {
+        voice->setRate(voice->rate() + direction * (DesktopVoice::kFastest - DesktopVoice::kSlowest) / 10);
+        value = voice->rate();
+    } else {
+        voice->setVolume(voice->volume() + direction * std::max(1, DesktopVoice::kLoudest / 10));
+        value = voice->volume();
+    }
+    try {
+        savedesktopvoicesettings(m_profile, *voice);
+    } catch (const FileError& e) {
+        reportFileError(e);
+    }
+    return true;
 }
 
 // One line a key: its name and what it does, in the language of the user interface.

@@ -5,6 +5,7 @@
 #include "dialogs/historywindow.h"
 #include "dialogs/onmodal.h"
 #include "dialogs/qtestapp.h"
+#include "fakes/fakespeechdispatcher.h"
 #include "fakes/folderlocations.h"
 #include "locale/codepage.h"
 #include "rundir.h"
@@ -14,7 +15,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tavena {
@@ -137,6 +140,41 @@ TEST_F(QuickKeysTest, RateAndVolumeMoveATenthOfTheRangeReachTheEngineAndAreSaved
         EXPECT_EQ(profile.readString("Voice", "person", ""), "Slovak");
         EXPECT_EQ(said().back(), c.said);
     }
+}
+
+// The desktop voice through a stand-in speech-dispatcher: the saved rate reaches the service
+// when it connects, the keys step it there, and the new values are saved for the next start.
+TEST_F(QuickKeysTest, WithTheDesktopVoiceTheKeysReachItsServiceAndAreSaved)
+{
+    FakeSpeechDispatcher service;
+    const auto told = [&service](const std::string& command) {
+        const Log commands = service.commands();
+        return std::count(commands.begin(), commands.end(), command);
+    };
+    const auto heard = [&service](const std::string& text) {
+        return QTest::qWaitFor([&] {
+            const Log spoken = service.spoken();
+            return !spoken.empty() && spoken.back() == text;
+        }, 20000);
+    };
+    start("[environment]\nlanguage=2000\n[voice]\nvoiceallowed=1\n[Voice]\nSAPI5=1\ndesktopspeed=-40\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told("SET SELF RATE -40") == 1; }, 20000)) << "applied on connecting";
+
+    key(memo(), Qt::Key_F10);
+    EXPECT_TRUE(heard("speed -20"));
+    key(memo(), Qt::Key_F12);
+    key(memo(), Qt::Key_F12);
+    EXPECT_TRUE(heard("volume 178")) << "two steps up from the desktop's own 128";
+    EXPECT_EQ(told("SET SELF RATE -20"), 1);
+
+    const Profile& profile = window->profile();
+    EXPECT_EQ(profile.readInteger("Voice", "desktopspeed", 0), -20);
+    EXPECT_EQ(profile.readInteger("Voice", "desktopvolume", 0), 178);
+    EXPECT_EQ(profile.readString("Voice", "speed", "none"), "none") << "the selectable voice's own are apart";
+    EXPECT_FALSE(engines->central) << "the selectable voice was not touched";
+
+    start(dir.read("tavena.ini"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told("SET SELF RATE -20") == 2; }, 20000)) << "the next start";
 }
 
 TEST_F(QuickKeysTest, WithTheVoiceOffTheVoiceKeysChangeNothing)
