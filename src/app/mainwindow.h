@@ -272,11 +272,10 @@ public slots:
 private:
     void FormCreateQuickKeys();
     bool quickKey(QuickAction action, QWidget* window);
-    // One tenth of the bar's range up (+1) or down (-1), saved as the voice dialog saves it.
+    // One tenth of the range up (+1) or down (-1) in the voice in use, applied and saved at once.
     void stepVoice(VoiceBar which, int direction);
     // The same step of the desktop voice; false when there is none to change.
     bool stepDesktopVoice(VoiceBar which, int direction, int& value);
-    std::vector<std::string> keyHelp() const;
 
     RepeatLast m_repeat;
     HistoryWindow* m_historyWindow = nullptr;

@@ -1,9 +1,10 @@
 // Keys beyond the machine's keyboard: repeat the last utterance (twice: spell it), the speech
-// history, the voice's rate and volume, and the help text that lists them. The keys work in the
+// history, the voice's rate and volume, and the key help. The keys work in the
 // main window, the data-entry dialog and the review windows; the Speech menu shows them.
 
 #include "app/mainwindow.h"
 
+#include "app/keyhelp.h"
 #include "dialogs/captions.h"
 #include "dialogs/historywindow.h"
 #include "dialogs/qtext.h"
@@ -119,7 +120,9 @@ void MainWindow::openhistory()
 void MainWindow::openhelp()
 {
     if (m_historyWindow)
-        m_historyWindow->openhelp(keyHelp());
+        m_historyWindow->openhelp(keyHelp(languagebase, {Startsubmenu, openprogramsubmenu, stopprogramsubmenu,
+                                                         braillekeyboarditem, soundssubmenu, Voicesubmenu,
+                                                         usesapi5submenu, environmentsubmenu}));
 }
 
 void MainWindow::stepVoice(VoiceBar which, int direction)
@@ -165,27 +168,6 @@ bool MainWindow::stepDesktopVoice(VoiceBar which, int direction, int& value)
         reportFileError(e);
     }
     return true;
-}
-
-// One line a key: its name and what it does, in the language of the user interface.
-std::vector<std::string> MainWindow::keyHelp() const
-{
-    const auto plain = [this](int id) { return fromQString(withoutMnemonic(uiText(languagebase, id))); };
-    const auto keyName = [](QuickAction action) {
-        return fromQString(quickKeySequence(action).toString(QKeySequence::NativeText));
-    };
-    return {
-        keyName(QuickAction::repeatLast) + ": " + plain(sid::RepeatLastCommand) + ", " +
-            plain(sid::SpellsWhenPressedTwice),
-        keyName(QuickAction::speechHistory) + ": " + plain(sid::SpeechHistoryCommand),
-        keyName(QuickAction::slower) + ": " + plain(sid::SlowerCommand),
-        keyName(QuickAction::faster) + ": " + plain(sid::FasterCommand),
-        keyName(QuickAction::quieter) + ": " + plain(sid::QuieterCommand),
-        keyName(QuickAction::louder) + ": " + plain(sid::LouderCommand),
-        keyName(QuickAction::copyLine) + ": " + plain(sid::CopyLineHelp),
-        keyName(QuickAction::copyAll) + ": " + plain(sid::CopyAllHelp),
-        plain(sid::ReviewScreenHelp),
-    };
 }
 
 } // namespace tavena

@@ -12,6 +12,8 @@
 #include "speech/mockengine.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -225,6 +227,40 @@ TEST_F(QuickKeysTest, TheKeysNeverReachTheKeyBufferOrTheEdit)
     for (Qt::Key k : {Qt::Key_F3, Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_F12})
         key(dataEntry->inputedit, k);
     EXPECT_EQ(dataEntry->inputedit->text(), "sever");
+}
+
+// Help, Keys in each language: every key of the menus and every speech key is named, and no
+// line lacks its text.
+TEST_F(QuickKeysTest, TheKeyHelpNamesEveryMenuKeyAndSpeechKeyInEachLanguage)
+{
+    for (int language : {1000, 2000, 3000}) {
+        start("[environment]\nlanguage=" + std::to_string(language) + "\n[voice]\nvoiceallowed=0\n");
+        QStringList lines;
+        whenShown(history.get(), [&] {
+            lines = history->virtualscrmemo->toPlainText().split('\n');
+            key(history->virtualscrmemo, Qt::Key_Escape);
+        });
+        window->keysitem->trigger();
+        ASSERT_FALSE(lines.isEmpty());
+        lines.removeLast(); // the empty end
+
+        const auto named = [&lines](const QKeySequence& keys) {
+            const QString head = keys.toString(QKeySequence::NativeText) + ": ";
+            return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(head); });
+        };
+        for (const QAction* menu : window->menuBar()->actions()) {
+            for (const QAction* item : menu->menu()->actions()) {
+                if (!item->shortcut().isEmpty()) {
+                    EXPECT_TRUE(named(item->shortcut())) << language << " " << item->text().toStdString();
+                }
+            }
+        }
+        for (const QuickKey& quick : kQuickKeys)
+            EXPECT_TRUE(named(QKeySequence(quick.keys))) << language;
+        EXPECT_TRUE(named(QKeySequence(Qt::ALT | Qt::Key_F4))) << language;
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.trimmed().isEmpty() || line.trimmed().endsWith(':')) << language << " " << line.toStdString();
+    }
 }
 
 TEST_F(QuickKeysTest, HistoryOpensFromTheMainWindowAndTheDataEntryDialogAndCopies)
