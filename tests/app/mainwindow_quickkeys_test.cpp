@@ -285,7 +285,7 @@ TEST_F(QuickKeysTest, HistoryOpensFromTheMainWindowAndTheDataEntryDialogAndCopie
         OnModal inEntry([&](QDialog*) {
             dataEntry->inputedit->setText("juh");
             whenShown(history.get(), [&] {
-                key(history->virtualscrmemo, Qt::Key_Down);
+                key(history->virtualscrmemo, Qt::Key_Up);
                 key(history->virtualscrmemo, Qt::Key_C, Qt::ControlModifier);
                 key(history->virtualscrmemo, Qt::Key_Escape);
             });

@@ -20,7 +20,7 @@ TOOLS = ("Xvfb", "openbox", "xdotool", "setxkbmap", "xset")
 KEY = {
     "esc": 9, "backspace": 22, "tab": 23, "enter": 36, "ctrl": 37, "shift": 50, "alt": 64,
     "space": 65, "f3": 69, "f4": 70, "f5": 71, "f8": 74, "f9": 75, "f10": 76, "f11": 95, "f12": 96,
-    "left": 113, "up": 111, "down": 116, "delete": 119, "c": 54,
+    "left": 113, "up": 111, "delete": 119, "c": 54,
     "s": 39, "d": 40, "f": 41, "j": 44, "k": 45, "l": 46,  # the dot keys' places
     "x": 53, "comma": 59, "slash": 61,
 }

@@ -182,7 +182,7 @@ class SpeechKeys(DesktopTest):
         def history_shown():
             desktop.wait_for("the history window", lambda: DESK.windows(desktop.HISTORY_TITLE), 20)
         heard("F5 opens the history", KEY["f5"], then=history_shown)
-        p.tap(KEY["down"])
+        p.tap(KEY["up"])
         heard("Ctrl+C copies the line", KEY["ctrl"], KEY["c"])
         heard("Ctrl+Shift+C copies the history", KEY["ctrl"], KEY["shift"], KEY["c"])
         p.escape()

@@ -53,9 +53,11 @@ TEST_F(HistoryWindowTest, ReadsTheUtterancesLikeTheScreenNewestLast)
     inside(window, [&] {
         opening = heardNow();
         EXPECT_EQ(window.windowTitle(), "Speech history");
-        key(Qt::Key_Up); // on the first line: marks the edge
+        key(Qt::Key_Up); // from below the newest: the newest first
         key(Qt::Key_Up);
-        EXPECT_EQ(heardNow(), (Log{"say dobrý den", "click16 wait", "say dobrý den"}));
+        key(Qt::Key_Up); // the oldest, on the first line: marks the edge
+        key(Qt::Key_Up);
+        EXPECT_EQ(heardNow(), (Log{"say sever", "say kde si?", "say dobrý den", "click16 wait", "say dobrý den"}));
         key(Qt::Key_Down);
         key(Qt::Key_Down);
         EXPECT_EQ(heardNow(), (Log{"say kde si?", "say sever"}));
@@ -106,6 +108,7 @@ TEST_F(HistoryWindowTest, CopiesTheLineOrEverythingAndSaysSo)
         clipboard.copied.clear();
         VirtualScreenWindow& reviewer = c.history ? window : screen;
         inside(reviewer, [&] {
+            reviewer.virtualscrmemo->moveCursor(QTextCursor::Start);
             for (int i = 0; i < c.line; ++i)
                 key(Qt::Key_Down);
             heardNow();
@@ -124,7 +127,10 @@ TEST_F(HistoryWindowTest, TheSystemClipboardGetsTheTextInUnicode)
     SystemClipboard system;
     window.setClipboard(&system);
     QGuiApplication::clipboard()->clear();
-    inside(window, [&] { window.copyLine(); });
+    inside(window, [&] {
+        window.virtualscrmemo->moveCursor(QTextCursor::Start);
+        window.copyLine();
+    });
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("dobrý den"));
 }
 
