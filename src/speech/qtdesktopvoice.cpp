@@ -21,7 +21,7 @@ QtDesktopVoice::QtDesktopVoice(int answerMs)
     m_noAnswer.setInterval(answerMs);
     connect(&m_noAnswer, &QTimer::timeout, this, [this] {
         if (m_service == Service::connecting)
-            m_service = Service::silent;
+            becomeSilent();
         m_pending.clear();
         finish();
     });
@@ -38,8 +38,8 @@ QtDesktopVoice::~QtDesktopVoice()
 
 void QtDesktopVoice::onConnected(bool working, double rate, double volume)
 {
-    m_service = working ? Service::working : Service::silent;
     if (working) {
+        m_service = Service::working;
         // What the user chose before the service answered is applied before any text.
         if (m_rateSet)
             applyRate();
@@ -49,6 +49,8 @@ void QtDesktopVoice::onConnected(bool working, double rate, double volume)
             applyVolume();
         else
             m_volume = std::clamp(static_cast<int>(std::lround(volume * kLoudest)), 0, kLoudest);
+    } else if (m_service != Service::silent) {
+        becomeSilent();
     }
     if (!m_saying) {
         m_noAnswer.stop();
@@ -80,6 +82,13 @@ void QtDesktopVoice::applyRate()
 void QtDesktopVoice::applyVolume()
 {
     m_thread->setVolume(static_cast<double>(m_volume) / kLoudest);
+}
+
+void QtDesktopVoice::becomeSilent()
+{
+    m_service = Service::silent;
+    // Posted: whoever is told may open a dialog, which must not run inside this voice's own step.
+    QMetaObject::invokeMethod(this, [this] { if (Silent) Silent(); }, Qt::QueuedConnection);
 }
 
 void QtDesktopVoice::Speak(const std::string& text, int flags)

@@ -35,6 +35,7 @@ private:
     void onConnected(bool working, double rate, double volume);
     void applyRate();
     void applyVolume();
+    void becomeSilent();
     void onSpeakingChanged(bool speaking);
     void next();
     void finish();

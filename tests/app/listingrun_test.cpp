@@ -14,12 +14,15 @@
 #include "rundir.h"
 #include "settings/settings.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -63,7 +66,8 @@ public:
     {
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, [this, &window] {
-            if (m_keys.empty() || !window.machine().keybuffer.empty())
+            // Keys go to the listing once it runs, not to the file chooser before it.
+            if (m_keys.empty() || !window.machine().keybuffer.empty() || !window.stopprogramsubmenu->isEnabled())
                 return;
             const char key = m_keys.front();
             m_keys.pop_front();
@@ -78,11 +82,11 @@ private:
 };
 
 struct Machine {
-    Machine()
+    // Silent by default, so that PRINT does not wait for a voice.
+    explicit Machine(const std::string& settings = "[environment]\nlanguage=2000\n[voice]\nvoiceallowed=0\n")
     {
         placeRunFiles(dir);
-        // Silent, so that PRINT does not wait for a voice.
-        dir.write("tavena.ini", "[environment]\nlanguage=2000\n[voice]\nvoiceallowed=0\n");
+        dir.write("tavena.ini", settings);
         windows = std::make_unique<ProgramWindows>(places, std::make_unique<NullBrailleDisplay>());
         windows->mainWindow.messageBoxHook = [this](const QString& text) { messages << text; };
         // Shortcuts reach an active window only.
@@ -124,6 +128,8 @@ std::vector<std::string> lines(const std::string& text)
 
 struct Example {
     const char* name;
+    const char* listings; // the folder of name.bas
+    const char* runs;     // the folder of name.in, the entries or keys
     int seed;
     bool keys; // the input is keys for INKEY$, not entries
 };
@@ -131,11 +137,12 @@ struct Example {
 class ExamplesSideBySide : public ::testing::TestWithParam<Example> {};
 
 // The same listing and input give the same text in the window and in the console player.
+// The window opens the listing as a player does: Ctrl+O, and Enter on it in the chooser.
 TEST_P(ExamplesSideBySide, TheWindowShowsWhatTheConsolePrints)
 {
     const Example& example = GetParam();
-    const std::string listing = std::string(TAVENA_EXAMPLES) + "/" + example.name + ".bas";
-    const std::string input = slurp(std::string(TAVENA_EXAMPLE_RUNS) + "/" + example.name + ".in");
+    const std::string listing = std::string(example.listings) + "/" + example.name + ".bas";
+    const std::string input = slurp(std::string(example.runs) + "/" + example.name + ".in");
     const Outcome console = play("--seed " + std::to_string(example.seed) + " \"" + listing + "\"", input);
     ASSERT_EQ(console.status, 0) << console.err;
 
@@ -146,9 +153,19 @@ TEST_P(ExamplesSideBySide, TheWindowShowsWhatTheConsolePrints)
         entries.push_back(QString::fromStdString(line));
     ScriptedEntries answers(m.windows->dataEntry, entries);
     ScriptedKeys keys(m.window(), example.keys ? input : "");
-    m.window().runListingFile(QString::fromStdString(listing));
+    savelastprogram(m.window().profile(), listing);
+    {
+        const OnModal onModal([&](QDialog* dialog) {
+            ASSERT_EQ(dialog, &m.windows->programChooser);
+            QTest::keyClick(m.windows->programChooser.entrylist, Qt::Key_Return);
+        });
+        QTest::keyClick(m.window().printmemo, Qt::Key_O, Qt::ControlModifier);
+    }
 
+    // The blanks at a line's end, such as a printed number's, are not told apart on a screen.
     std::vector<std::string> printed = lines(console.out);
+    for (std::string& line : printed)
+        line.erase(line.find_last_not_of(' ') + 1);
     printed.push_back("ready");
     const std::vector<std::string> shown = m.screen();
     ASSERT_LE(shown.size(), printed.size());
@@ -159,8 +176,16 @@ TEST_P(ExamplesSideBySide, TheWindowShowsWhatTheConsolePrints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, ExamplesSideBySide,
-                         ::testing::Values(Example{"guess", 3, false}, Example{"reaction", 2, true},
-                                           Example{"drill", 1, false}),
+                         ::testing::Values(Example{"guess", TAVENA_EXAMPLES, TAVENA_EXAMPLE_RUNS, 3, false},
+                                           Example{"reaction", TAVENA_EXAMPLES, TAVENA_EXAMPLE_RUNS, 2, true},
+                                           Example{"drill", TAVENA_EXAMPLES, TAVENA_EXAMPLE_RUNS, 1, false}),
+                         [](const ::testing::TestParamInfo<Example>& p) { return std::string(p.param.name); });
+
+// Classic games as the books print them, read in the dialect the console finds for them.
+INSTANTIATE_TEST_SUITE_P(Classic, ExamplesSideBySide,
+                         ::testing::Values(Example{"cave", TAVENA_CONSOLE_LISTINGS, TAVENA_CONSOLE_LISTINGS, 1, false},
+                                           Example{"grain", TAVENA_CONSOLE_LISTINGS, TAVENA_CONSOLE_LISTINGS, 1, false},
+                                           Example{"sticks", TAVENA_CONSOLE_LISTINGS, TAVENA_CONSOLE_LISTINGS, 1, false}),
                          [](const ::testing::TestParamInfo<Example>& p) { return std::string(p.param.name); });
 
 // A loop that never waits keeps the window answering; the stop key ends it at the next
@@ -202,6 +227,38 @@ TEST(ListingRun, TheStopKeyInTheEntryDialogStopsBeforeTheNextStatement)
     });
     m.window().runListingFile(QString::fromStdString(m.dir.file("ask.bas")));
     EXPECT_EQ(m.screen(), (std::vector<std::string>{"name?", "Program stopped at line 10", "PRINT \"after\""}));
+}
+
+// The stop key pressed in the review window opened from the entry dialog closes both and stops.
+TEST(ListingRun, TheStopKeyInTheReviewWindowStopsTooAndClosesIt)
+{
+    Machine m;
+    m.dir.write("ask.bas", "10 PRINT \"name?\": INPUT a$: PRINT \"after\"\n20 GOTO 10\n");
+    QTimer inReview;
+    inReview.setInterval(10);
+    QObject::connect(&inReview, &QTimer::timeout, [&] {
+        if (QApplication::activeWindow() != &m.windows->virtualScreen)
+            return;
+        inReview.stop();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Pause);
+    });
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the stop key left the review window open";
+        m.windows->virtualScreen.reject();
+        m.windows->dataEntry.reject();
+        m.window().stopprogramsubmenuClick();
+    });
+    const OnModal onModal([&](QDialog*) {
+        inReview.start();
+        rescue.start(20000);
+        QTest::keyClick(m.windows->dataEntry.inputedit, Qt::Key_Up); // returns when the review window closes
+    });
+    m.window().runListingFile(QString::fromStdString(m.dir.file("ask.bas")));
+    EXPECT_EQ(m.screen(), (std::vector<std::string>{"name?", "Program stopped at line 10", "PRINT \"after\""}));
+    EXPECT_FALSE(m.windows->virtualScreen.isVisible());
+    EXPECT_FALSE(m.windows->dataEntry.isVisible());
 }
 
 struct FailCase {
@@ -260,6 +317,53 @@ TEST(ListingRun, OpenProgramChoosesByKeysAndRuns)
     EXPECT_EQ(m.screen(), (std::vector<std::string>{"this is a", "ready"}));
     EXPECT_EQ(loadlastprogram(m.window().profile()), m.dir.file("a.bas"));
     EXPECT_EQ(m.window().openprogramsubmenu->shortcut(), QKeySequence("Ctrl+O"));
+}
+
+// Open program starts where one can go on: the last program's folder while it is there, else
+// the examples that come with the program, never the current folder (a menu's is the home folder).
+TEST(ListingRun, OpenProgramStartsAtTheLastProgramElseAtTheExamples)
+{
+    struct Case {
+        const char* what;
+        const char* last; // in the settings, relative to the run folder
+        const char* folder;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"nothing opened yet", "", "examples", "first.bas"},
+        {"a program opened before", "mine/own.bas", "mine", "own.bas"},
+        {"the last program's folder is gone", "gone/old.bas", "examples", "first.bas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machine m;
+        for (const char* folder : {"examples", "mine"})
+            std::filesystem::create_directories(m.dir.file(folder));
+        m.dir.write("examples/first.bas", "10 PRINT 1\n");
+        m.dir.write("examples/second.bas", "10 PRINT 2\n");
+        m.dir.write("mine/own.bas", "10 PRINT 3\n");
+        if (*c.last)
+            savelastprogram(m.window().profile(), m.dir.file(c.last));
+        const OnModal onModal([&](QDialog*) {
+            const ProgramChooser& chooser = m.windows->programChooser;
+            EXPECT_EQ(chooser.folder(), QDir(QString::fromStdString(m.dir.file(c.folder))).absolutePath());
+            EXPECT_EQ(chooser.entrylist->currentItem()->text(), c.focused);
+            QTest::keyClick(chooser.entrylist, Qt::Key_Escape);
+        });
+        m.window().openprogramsubmenu->trigger();
+    }
+}
+
+// Nothing has been run yet when the chooser first speaks: opening it makes the voice ready.
+TEST(ListingRun, OpenProgramSpeaksBeforeAnyRun)
+{
+    Machine m("[environment]\nlanguage=2000\n[voice]\nvoiceallowed=1\n");
+    ASSERT_FALSE(m.window().speech().ready());
+    const OnModal onModal([&](QDialog*) {
+        EXPECT_TRUE(m.window().speech().ready());
+        QTest::keyClick(m.windows->programChooser.entrylist, Qt::Key_Escape);
+    });
+    m.window().openprogramsubmenu->trigger();
 }
 
 } // namespace
