@@ -88,7 +88,9 @@ class Desktop:
         return down, up
 
     def visible_windows(self, pid):
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), ""],
+        # The program's own top-level windows: the window manager's frames carry the client's
+        # pid too, but no class.
+        out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--classname", "."],
                              capture_output=True, text=True).stdout.split()
         return out
 
@@ -192,14 +194,19 @@ def idle(args, desk):
 
 # ---------------------------------------------------------------- latency through the wave writer
 
+# How long the output must stay silent after a stop key for the stop to count.
+SILENCE = 0.03
+
+
 class Output:
     """Reads OpenAL's wave writer from a FIFO as it writes, stamping each read with the clock."""
 
     def __init__(self, fifo):
         self.fifo = fifo
         self.lock = threading.Lock()
-        self.armed = None  # (kind, since)
-        self.result = None
+        self.armed = None  # what is looked for: "sound" or "silence"
+        self.found = None  # the clock at the read that held it
+        self.silent_since = None
         self.tail_loud = False
         threading.Thread(target=self.read, daemon=True).start()
 
@@ -222,27 +229,35 @@ class Output:
                 pending = pending[usable:]
                 loud = [abs(x) > 1e-3 for x in samples]
                 with self.lock:
-                    if self.armed and self.result is None:
-                        kind, since = self.armed
-                        if kind == "sound" and any(loud):
-                            self.result = now - since
-                        elif kind == "silence" and len(loud) >= 64 * 8 and not any(loud[-64 * 8:]):
-                            self.result = now - since
+                    if self.armed == "sound" and self.found is None and any(loud):
+                        self.found = now
+                    elif self.armed == "silence" and self.found is None:
+                        # Silence counts from the read where it begins once it has lasted
+                        # SILENCE seconds: a pause between two words is no stop.
+                        if any(loud[-64 * 8:]):
+                            self.silent_since = None
+                        elif self.silent_since is None or any(loud):
+                            self.silent_since = now
+                        if self.silent_since is not None and now - self.silent_since >= SILENCE:
+                            self.found = self.silent_since
                     self.tail_loud = any(loud[-64 * 8:]) if loud else self.tail_loud
 
     def measure(self, kind, act, timeout=2.0):
-        """act() sends the key and returns its time; the result is seconds to sound or silence."""
+        """act() sends the key and returns the time of the event the program acts on; the result
+        is the seconds from it to sound or silence. The output is watched from before the key
+        leaves, so an answer to an earlier event than the one timed shows as a negative figure."""
         with self.lock:
-            self.armed, self.result = None, None
+            self.armed, self.found, self.silent_since = kind, None, None
         since = act()
-        with self.lock:
-            self.armed = (kind, since)
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             with self.lock:
-                if self.result is not None:
-                    return max(self.result, 0.0)
+                if self.found is not None:
+                    self.armed = None
+                    return self.found - since
             time.sleep(0.001)
+        with self.lock:
+            self.armed = None
         return None
 
     def quiet(self):
@@ -312,17 +327,20 @@ def latency(args, desk):
         main_sound.append(out.measure("sound", lambda: desk.tap("b", "Control_L")[0]))
         settle(desk, out, 0.3)
 
-    desk.tap("s", "Control_L")  # Start: the first scene is printed and spoken
+    # Outside a run: F3 repeats the last utterance ("nothing said yet"), Shift stops it. During a
+    # run the next PRINT item would start speaking at once, hiding where the stopped one ended.
     stop_main = []
     for _ in range(args.trials):
-        if len(desk.visible_windows(prog.pid)) >= 2:
-            break
+        desk.tap("F3")
         try:
             desk.wait(lambda: not out.quiet(), 5, "speech")
         except RuntimeError:
-            break
+            continue
         time.sleep(0.15)
         stop_main.append(out.measure("silence", lambda: desk.tap("Shift_L")[0]))
+        settle(desk, out, 0.2)
+
+    desk.tap("s", "Control_L")  # Start: the first scene is printed and spoken
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 2, 600, "the INPUT prompt")
     settle(desk, out)
 
@@ -355,7 +373,7 @@ def latency(args, desk):
     summary("key -> first audible sample, main window (Ctrl+B signal)", main_sound, ref_sound)
     summary("key -> first audible sample, entry dialog (letter echo)", entry, ref_sound)
     summary("key -> first audible sample, review window (character, on release)", review, ref_sound)
-    summary("stop key -> silence, main window (speech of a PRINT)", stop_main, ref_silence)
+    summary("stop key -> silence, main window (Shift, spoken text)", stop_main, ref_silence)
     summary("stop key -> silence, review window (speech of a line)", stop_review, ref_silence)
 
 
@@ -376,6 +394,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--trials", type=int, default=20)
     args = parser.parse_args()
+    for name in ("program", "bare", "keysound", "rundir"):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
     desk = Desktop()
     settings = Settings(args.program)
     try:
