@@ -7,12 +7,14 @@ rows | figure | value | reference | ratio |.
 
   idle     CPU of the program's process (all threads, from /proc) before Start, at the INPUT
            prompt and in the review window; OpenAL on its null backend (a device that mixes
-           like a sound card, without one). Reference: a bare Qt window, same measurement.
+           like a sound card, without one). Reference: a bare Qt window, same measurement; at
+           the INPUT prompt, with a focused line edit beside it (a blinking caret).
   latency  key event sent through XTEST -> first audible sample written by OpenAL's wave
-           writer, read live from a FIFO; and a stop key -> the output falls silent. Main
+           writer, read live from a FIFO; and a stop key -> the output stays silent. Main
            window (the Braille keyboard toggle's signal), entry dialog (a letter's echo),
-           review window (a character's name). Reference: a Qt key handler playing a preloaded
-           OpenAL buffer on OpenAL's default settings.
+           review window (a character's name). Each is timed from the event the program acts
+           on: the press, or the release where it speaks on the release. Reference: a Qt key
+           handler playing a preloaded OpenAL buffer on OpenAL's default settings.
 
   run      runs a command on the same desktop (the start-up benchmark).
 
@@ -160,35 +162,42 @@ def row(figure, value, reference, ratio):
     print(f"| {figure} | {value} | {reference} | {ratio} |", flush=True)
 
 
-def idle(args, desk):
-    d = scratch_rundir(args.rundir)
-    env = {"ALSOFT_DRIVERS": "null"}
-    bare = start([args.bare], d, env)
-    desk.wait(lambda: desk.visible_windows(bare.pid), 20, "the bare window")
+def idle_reference(args, desk, d, env, extra):
+    bare = start([args.bare] + extra, d, env)
+    desk.wait(lambda: len(desk.visible_windows(bare.pid)) >= 1 + len(extra), 20, "the bare window")
     time.sleep(2)
     reference = cpu_percent(bare.pid, args.seconds)
     bare.terminate()
     bare.wait()
+    return reference
+
+
+def idle(args, desk):
+    d = scratch_rundir(args.rundir)
+    env = {"ALSOFT_DRIVERS": "null"}
+    window = idle_reference(args, desk, d, env, [])
+    entry = idle_reference(args, desk, d, env, ["--entry"])
 
     prog = start([args.program], d, env)
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 1, 30, "the main window")
     time.sleep(3)
-    results = [("idle CPU before Start", cpu_percent(prog.pid, args.seconds))]
+    results = [("idle CPU before Start", cpu_percent(prog.pid, args.seconds), "bare Qt window", window)]
     main = desk.visible_windows(prog.pid)[0]
     subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
     desk.tap("s", "Control_L")
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 2, 600, "the INPUT prompt")
     time.sleep(3)
-    results.append(("idle CPU at the INPUT prompt", cpu_percent(prog.pid, args.seconds)))
+    results.append(("idle CPU at the INPUT prompt", cpu_percent(prog.pid, args.seconds),
+                    "bare Qt window and a focused line edit", entry))
     desk.tap("Up")
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 3, 30, "the review window")
     time.sleep(6)  # its announcement is spoken first
-    results.append(("idle CPU in the review window", cpu_percent(prog.pid, args.seconds)))
+    results.append(("idle CPU in the review window", cpu_percent(prog.pid, args.seconds), "bare Qt window", window))
     prog.kill()
     prog.wait()
     shutil.rmtree(d, ignore_errors=True)
-    for figure, value in results:
-        row(f"{figure} (goal < 0.2 %)", f"{value:.3f} %", f"bare Qt window {reference:.3f} %",
+    for figure, value, what, reference in results:
+        row(f"{figure} (goal < 0.2 %)", f"{value:.3f} %", f"{what} {reference:.3f} %",
             f"{value / reference:.1f}×" if reference > 0 else "-")
 
 
@@ -370,11 +379,12 @@ def latency(args, desk):
     prog.wait()
     shutil.rmtree(d, ignore_errors=True)
 
-    summary("key -> first audible sample, main window (Ctrl+B signal)", main_sound, ref_sound)
-    summary("key -> first audible sample, entry dialog (letter echo)", entry, ref_sound)
-    summary("key -> first audible sample, review window (character, on release)", review, ref_sound)
-    summary("stop key -> silence, main window (Shift, spoken text)", stop_main, ref_silence)
-    summary("stop key -> silence, review window (speech of a line)", stop_review, ref_silence)
+    summary("key -> first audible sample, main window (Ctrl+B signal, from the press)", main_sound, ref_sound)
+    summary("key -> first audible sample, entry dialog (letter echo, from the press)", entry, ref_sound)
+    summary("key -> first audible sample, review window (character's name, spoken on the release, from the release)",
+            review, ref_sound)
+    summary("stop key -> silence, main window (Shift, from the press)", stop_main, ref_silence)
+    summary("stop key -> silence, review window (Shift while a line is read, from the press)", stop_review, ref_silence)
 
 
 def main():
