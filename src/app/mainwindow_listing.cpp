@@ -17,28 +17,31 @@
 #include <QFileInfo>
 
 namespace tavena {
-namespace {
-
-// The examples that come with the program, when the run folder has them.
-constexpr const char* kExamplesFolder = "examples";
-
-} // namespace
 
 void MainWindow::openprogramsubmenuClick()
 {
     if (running() || !m_programChooser)
         return;
+    // The chooser speaks before any run has made the voice ready.
+    try {
+        prepareSpeech();
+    } catch (const std::exception& e) {
+        reportError(toQString(e.what()));
+    }
     const QString chosen = m_programChooser->choose(listingChooserStart());
     if (!chosen.isEmpty())
         runListingFile(chosen);
 }
 
+// The last program's folder while it is there, else the examples that come with the program;
+// the current folder of a program started from a menu is only the home folder.
 QString MainWindow::listingChooserStart() const
 {
     const QString last = QString::fromStdString(loadlastprogram(m_profile));
-    if (!last.isEmpty())
+    if (!last.isEmpty() && QFileInfo(last).absoluteDir().exists())
         return last;
-    return QFileInfo(kExamplesFolder).isDir() ? QDir(kExamplesFolder).absolutePath() : QDir::currentPath();
+    const QString examples = QString::fromStdString(m_locations.examplesFolder().string());
+    return QFileInfo(examples).isDir() ? examples : QDir::currentPath();
 }
 
 void MainWindow::runListingFile(const QString& path)
@@ -108,9 +111,13 @@ void MainWindow::stopprogramsubmenuClick()
         return;
     m_stopRequested = true;
     m_listingRun->budgetAtNextStatement();
-    // An entry being typed is given up, as the dialog's Cancel does.
-    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+    // An entry being typed is given up, as the dialog's Cancel does, and a review window opened
+    // over it closes too: the run can end only when their loops have.
+    while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         modal->reject();
+        if (QApplication::activeModalWidget() == modal)
+            break;
+    }
 }
 
 void MainWindow::tell(const std::string& report, const std::string& statement)

@@ -31,8 +31,9 @@ ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<B
     mainWindow.setVirtualScreen(&virtualScreen);
     mainWindow.setSettingsDialogs(&environment, &sounds, &about);
     mainWindow.setProgramChooser(&programChooser);
-    // The stop key also works while an entry is being typed.
-    dataEntry.addAction(mainWindow.stopprogramsubmenu);
+    // The stop key also works while an entry is being typed and in the windows opened over it.
+    for (QWidget* over : std::initializer_list<QWidget*>{&dataEntry, &virtualScreen, &history})
+        over->addAction(mainWindow.stopprogramsubmenu);
 
     brailleFocus.addView(&mainWindow, screenBraille);
     brailleFocus.addView(&dataEntry, dataEntryBraille);

@@ -5,6 +5,7 @@
 #include "locale/stringids.h"
 #include "speech/speaker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -17,6 +18,25 @@ namespace {
 
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
+
+// The keys by which the list moves its focus: the arrows, the page keys, and typed letters.
+bool movesInList(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !text.isEmpty() && text.at(0).isPrint()
+           && !text.at(0).isSpace();
+}
 
 QString folderName(const QDir& dir)
 {
@@ -62,11 +82,10 @@ QString ProgramChooser::choose(const QString& start)
     QString folder = isFolder ? info.absoluteFilePath() : info.absolutePath();
     if (!QFileInfo(folder).isDir())
         folder = QDir::currentPath();
-    m_speech.stopspeech();
-    m_speech.speaknowait(fromQString(text(sid::OpenProgramCaption)));
     if (!showFolder(folder, isFolder ? QString() : info.fileName()))
         showFolder(QDir::currentPath(), {});
-    speakEntry(true);
+    // One utterance: the entry's own would stop the caption before it is heard.
+    say(text(sid::OpenProgramCaption) + ". " + entrySpeech(true));
     entrylist->setFocus();
     exec();
     return m_chosen;
@@ -107,8 +126,7 @@ bool ProgramChooser::showFolder(const QString& path, const QString& focus)
 void ProgramChooser::enterFolder(const QString& path, const QString& focus)
 {
     if (!showFolder(path, focus)) {
-        m_speech.stopspeech();
-        m_speech.speaknowait(fromQString(text(sid::CannotOpenFolder)));
+        say(text(sid::CannotOpenFolder));
         return;
     }
     speakEntry(true);
@@ -128,11 +146,19 @@ QString ProgramChooser::entryText(int row) const
 }
 
 // After a change of folder the folder's name comes first, then the focused entry.
+QString ProgramChooser::entrySpeech(bool afterFolder) const
+{
+    const QString entry = entryText(entrylist->currentRow());
+    return afterFolder ? folderName(QDir(m_folder)) + ", " + text(sid::Folder) + ". " + entry : entry;
+}
+
 void ProgramChooser::speakEntry(bool afterFolder)
 {
-    QString spoken = entryText(entrylist->currentRow());
-    if (afterFolder)
-        spoken = folderName(QDir(m_folder)) + ", " + text(sid::Folder) + ". " + spoken;
+    say(entrySpeech(afterFolder));
+}
+
+void ProgramChooser::say(const QString& spoken)
+{
     m_speech.stopspeech();
     m_speech.speaknowait(fromQString(spoken));
 }
@@ -163,7 +189,7 @@ void ProgramChooser::goUp()
 
 bool ProgramChooser::handleKey(QKeyEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress || m_moving)
         return false;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -174,8 +200,19 @@ bool ProgramChooser::handleKey(QKeyEvent* event)
         goUp();
         return true;
     default:
-        return false;
+        break;
     }
+    if (!movesInList(*event))
+        return false;
+    // A key that cannot move (Up on the first entry, a letter of no other entry) says the
+    // entry again, so that silence never leaves the user wondering.
+    const int before = entrylist->currentRow();
+    m_moving = true;
+    QCoreApplication::sendEvent(entrylist, event);
+    m_moving = false;
+    if (entrylist->currentRow() == before)
+        speakEntry(false);
+    return true;
 }
 
 } // namespace tavena

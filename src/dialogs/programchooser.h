@@ -41,7 +41,9 @@ private:
     void enterFolder(const QString& path, const QString& focus);
     void activate();
     void goUp();
+    QString entrySpeech(bool afterFolder) const;
     void speakEntry(bool afterFolder);
+    void say(const QString& spoken);
     QString entryText(int row) const;
     QString text(int id) const;
 
@@ -50,6 +52,7 @@ private:
     KeyEventFilter* m_listKeys;
     QString m_folder;
     QString m_chosen;
+    bool m_moving = false; // a key handed on to the list
 };
 
 } // namespace tavena

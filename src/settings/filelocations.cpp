@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMemoryImage = "ram.dat";
 constexpr const char* kFolderName = "tavena";
+constexpr const char* kExamplesFolder = "examples";
 
 std::string joinPlaces(const std::vector<fs::path>& places)
 {
@@ -92,11 +93,14 @@ SystemFileLocations::SystemFileLocations(const LocationInputs& inputs, const Wri
                  || configFolder.empty() || dataFolder.empty();
 
     if (m_portable) {
+        m_examplesFolder = exeFolder / kExamplesFolder;
         m_settingsFile = besideExecutable;
         m_memoryImage = inputs.currentFolder / kMemoryImage;
         m_userDataFolder = inputs.currentFolder;
         return;
     }
+    // Installed, the examples go with the documentation.
+    m_examplesFolder = (exeFolder / TAVENA_EXAMPLES_FROM_BIN).lexically_normal();
     makeFolders(configFolder / kFolderName);
     makeFolders(dataFolder / kFolderName);
     m_settingsFile = configFolder / kFolderName / besideExecutable.filename();

@@ -42,6 +42,8 @@ public:
     virtual std::filesystem::path memoryImage() const = 0;
     // The folder for files the program keeps for the user (the memory image, transcripts).
     virtual std::filesystem::path userDataFolder() const = 0;
+    // The example listings that come with the program; the folder may be missing.
+    virtual std::filesystem::path examplesFolder() const = 0;
 
     // The first of dataFolders() that holds the file; throws MissingDataFile.
     std::filesystem::path dataFile(const std::string& name) const;
@@ -72,6 +74,7 @@ public:
     std::filesystem::path settingsFile() const override { return m_settingsFile; }
     std::filesystem::path memoryImage() const override { return m_memoryImage; }
     std::filesystem::path userDataFolder() const override { return m_userDataFolder; }
+    std::filesystem::path examplesFolder() const override { return m_examplesFolder; }
 
 private:
     bool m_portable = true;
@@ -79,6 +82,7 @@ private:
     std::filesystem::path m_settingsFile;
     std::filesystem::path m_memoryImage;
     std::filesystem::path m_userDataFolder;
+    std::filesystem::path m_examplesFolder;
 };
 
 } // namespace tavena

@@ -14,12 +14,15 @@
 #include "rundir.h"
 #include "settings/settings.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -78,11 +81,11 @@ private:
 };
 
 struct Machine {
-    Machine()
+    // Silent by default, so that PRINT does not wait for a voice.
+    explicit Machine(const std::string& settings = "[environment]\nlanguage=2000\n[voice]\nvoiceallowed=0\n")
     {
         placeRunFiles(dir);
-        // Silent, so that PRINT does not wait for a voice.
-        dir.write("tavena.ini", "[environment]\nlanguage=2000\n[voice]\nvoiceallowed=0\n");
+        dir.write("tavena.ini", settings);
         windows = std::make_unique<ProgramWindows>(places, std::make_unique<NullBrailleDisplay>());
         windows->mainWindow.messageBoxHook = [this](const QString& text) { messages << text; };
         // Shortcuts reach an active window only.
@@ -204,6 +207,38 @@ TEST(ListingRun, TheStopKeyInTheEntryDialogStopsBeforeTheNextStatement)
     EXPECT_EQ(m.screen(), (std::vector<std::string>{"name?", "Program stopped at line 10", "PRINT \"after\""}));
 }
 
+// The stop key pressed in the review window opened from the entry dialog closes both and stops.
+TEST(ListingRun, TheStopKeyInTheReviewWindowStopsTooAndClosesIt)
+{
+    Machine m;
+    m.dir.write("ask.bas", "10 PRINT \"name?\": INPUT a$: PRINT \"after\"\n20 GOTO 10\n");
+    QTimer inReview;
+    inReview.setInterval(10);
+    QObject::connect(&inReview, &QTimer::timeout, [&] {
+        if (QApplication::activeWindow() != &m.windows->virtualScreen)
+            return;
+        inReview.stop();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Pause);
+    });
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the stop key left the review window open";
+        m.windows->virtualScreen.reject();
+        m.windows->dataEntry.reject();
+        m.window().stopprogramsubmenuClick();
+    });
+    const OnModal onModal([&](QDialog*) {
+        inReview.start();
+        rescue.start(20000);
+        QTest::keyClick(m.windows->dataEntry.inputedit, Qt::Key_Up); // returns when the review window closes
+    });
+    m.window().runListingFile(QString::fromStdString(m.dir.file("ask.bas")));
+    EXPECT_EQ(m.screen(), (std::vector<std::string>{"name?", "Program stopped at line 10", "PRINT \"after\""}));
+    EXPECT_FALSE(m.windows->virtualScreen.isVisible());
+    EXPECT_FALSE(m.windows->dataEntry.isVisible());
+}
+
 struct FailCase {
     std::string listing; // empty: the file does not exist
     std::vector<std::string> told;
@@ -260,6 +295,53 @@ TEST(ListingRun, OpenProgramChoosesByKeysAndRuns)
     EXPECT_EQ(m.screen(), (std::vector<std::string>{"this is a", "ready"}));
     EXPECT_EQ(loadlastprogram(m.window().profile()), m.dir.file("a.bas"));
     EXPECT_EQ(m.window().openprogramsubmenu->shortcut(), QKeySequence("Ctrl+O"));
+}
+
+// Open program starts where one can go on: the last program's folder while it is there, else
+// the examples that come with the program, never the current folder (a menu's is the home folder).
+TEST(ListingRun, OpenProgramStartsAtTheLastProgramElseAtTheExamples)
+{
+    struct Case {
+        const char* what;
+        const char* last; // in the settings, relative to the run folder
+        const char* folder;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"nothing opened yet", "", "examples", "first.bas"},
+        {"a program opened before", "mine/own.bas", "mine", "own.bas"},
+        {"the last program's folder is gone", "gone/old.bas", "examples", "first.bas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machine m;
+        for (const char* folder : {"examples", "mine"})
+            std::filesystem::create_directories(m.dir.file(folder));
+        m.dir.write("examples/first.bas", "10 PRINT 1\n");
+        m.dir.write("examples/second.bas", "10 PRINT 2\n");
+        m.dir.write("mine/own.bas", "10 PRINT 3\n");
+        if (*c.last)
+            savelastprogram(m.window().profile(), m.dir.file(c.last));
+        const OnModal onModal([&](QDialog*) {
+            const ProgramChooser& chooser = m.windows->programChooser;
+            EXPECT_EQ(chooser.folder(), QDir(QString::fromStdString(m.dir.file(c.folder))).absolutePath());
+            EXPECT_EQ(chooser.entrylist->currentItem()->text(), c.focused);
+            QTest::keyClick(chooser.entrylist, Qt::Key_Escape);
+        });
+        m.window().openprogramsubmenu->trigger();
+    }
+}
+
+// Nothing has been run yet when the chooser first speaks: opening it makes the voice ready.
+TEST(ListingRun, OpenProgramSpeaksBeforeAnyRun)
+{
+    Machine m("[environment]\nlanguage=2000\n[voice]\nvoiceallowed=1\n");
+    ASSERT_FALSE(m.window().speech().ready());
+    const OnModal onModal([&](QDialog*) {
+        EXPECT_TRUE(m.window().speech().ready());
+        QTest::keyClick(m.windows->programChooser.entrylist, Qt::Key_Escape);
+    });
+    m.window().openprogramsubmenu->trigger();
 }
 
 } // namespace

@@ -5,6 +5,7 @@ output recorded by its wave backend for the checks of what was heard.
 Every wait waits for an event (a window shown or hidden, a file, the process's end, sound in
 the recording) and fails with a clear message when it does not come in time."""
 
+import glob
 import math
 import os
 import shutil
@@ -21,17 +22,18 @@ KEY = {
     "esc": 9, "backspace": 22, "tab": 23, "enter": 36, "ctrl": 37, "shift": 50, "alt": 64,
     "space": 65, "f4": 70, "f8": 74, "left": 113, "up": 111, "delete": 119,
     "s": 39, "d": 40, "f": 41, "j": 44, "k": 45, "l": 46,  # the dot keys' places
-    "x": 53, "comma": 59, "slash": 61,
+    "x": 53, "comma": 59, "slash": 61, "r": 27, "pause": 127,
 }
 # Braille dots 1 to 6 on the places of F, D, S, J, K, L.
 DOT_KEYS = {1: KEY["f"], 2: KEY["d"], 3: KEY["s"], 4: KEY["j"], 5: KEY["k"], 6: KEY["l"]}
 
-LAYOUTS = {"us": ["us"], "cz": ["cz"], "dvorak": ["us", "-variant", "dvorak"]}
+LAYOUTS = {"us": ["us"], "cz": ["cz"], "sk": ["sk"], "dvorak": ["us", "-variant", "dvorak"]}
 
 # The window titles in the program's default language (Czech).
 MAIN_TITLE = "tavena - "
 DIALOG_TITLE = "Vlož data"
 REVIEW_TITLE = "Obrazovka"
+CHOOSER_TITLE = "Otevřít program"
 
 
 def missing_tools():
@@ -199,7 +201,7 @@ def speech_ms(x, rate, threshold=100):
 class Program:
     """The built program in its own run folder, started on the desktop with its output recorded."""
 
-    def __init__(self, desktop, binary, data_dir, sound_bank, braillekeys=True):
+    def __init__(self, desktop, binary, data_dir, sound_bank, braillekeys=True, examples_dir=None):
         self.desktop = desktop
         self.dir = tempfile.mkdtemp(prefix="run-", dir=desktop.dir)
         exe = os.path.join(self.dir, "tavena")
@@ -210,8 +212,11 @@ class Program:
         shutil.copy(sound_bank, os.path.join(self.dir, "sounds.dat"))
         for table in ("czech.ebt", "czech.eky", "english.eky", "slovak.eky"):
             shutil.copy(os.path.join(data_dir, table), self.dir)
+        if examples_dir:  # the example listings beside the program, as in its run folder
+            shutil.copytree(examples_dir, os.path.join(self.dir, "examples"))
         with open(os.path.join(self.dir, "tavena.ini"), "w") as ini:
-            ini.write("[voice]\nvoiceallowed=1\nperson=Slovak\npitch=50\nspeed=450\nvolume=255\n"
+            ini.write("[environment]\ntranscript=1\n"
+                      "[voice]\nvoiceallowed=1\nperson=Slovak\npitch=50\nspeed=450\nvolume=255\n"
                       "[keyboard]\nbraillekeys=%d\n" % int(braillekeys))
         self.recording = Recording(os.path.join(self.dir, "heard.wav"))
         with open(os.path.join(self.dir, "alsoft.conf"), "w") as conf:
@@ -320,6 +325,14 @@ class Program:
             return self.process.wait(timeout) is not None
         except subprocess.TimeoutExpired:
             return False
+
+    def transcript(self):
+        """What the last run printed, from its transcript in the run folder."""
+        files = sorted(glob.glob(os.path.join(self.dir, "tavena-*.txt")))
+        if not files:
+            return ""
+        with open(files[-1], encoding="utf-8") as f:
+            return f.read()
 
     def ram_saved(self):
         path = os.path.join(self.dir, "ram.dat")

@@ -12,6 +12,7 @@ from desktop import KEY  # noqa: E402
 BINARY = os.environ.get("TAVENA_BINARY", "")
 DATA_DIR = os.environ.get("TAVENA_DATA_DIR", "")
 SOUND_BANK = os.environ.get("TAVENA_SOUND_BANK", "")
+EXAMPLES_DIR = os.environ.get("TAVENA_EXAMPLES_DIR", "")
 
 X = (1, 3, 4, 6)  # "x", the command that prints the room again; "xx" and the empty entry are wrong
 CAPITAL = (6,)
@@ -30,9 +31,10 @@ def tearDownModule():
 
 
 class DesktopTest(unittest.TestCase):
-    def run_program(self, layout, braillekeys=True):
+    def run_program(self, layout, braillekeys=True, examples=False):
         DESK.use_layout(layout)
-        program = desktop.Program(DESK, BINARY, DATA_DIR, SOUND_BANK, braillekeys)
+        program = desktop.Program(DESK, BINARY, DATA_DIR, SOUND_BANK, braillekeys,
+                                  EXAMPLES_DIR if examples else None)
         self.addCleanup(program.close)
         return program
 
@@ -156,6 +158,41 @@ class KeysAndClicks(DesktopTest):
         p.wait_for_sound(since)  # the game is talking
         p.tap(KEY["alt"], KEY["f4"])
         self.assert_ended_with_ram(p, "Alt+F4 on the main window")
+
+
+class OwnPrograms(DesktopTest):
+    def test_open_an_example_by_keys_hear_it_and_stop_it(self):
+        p = self.run_program("sk", braillekeys=False, examples=True)
+
+        # Ctrl+O opens the chooser with the examples; it speaks before anything has run.
+        since = p.mark()
+        p.xdotool("key", "ctrl+o")
+        desktop.wait_for("the chooser", lambda: DESK.windows(desktop.CHOOSER_TITLE), 30)
+        p.wait_for_sound(since)
+        since = p.mark()
+        p.tap(KEY["r"])
+        p.wait_for_sound(since)  # "reaction.bas"
+        p.tap(KEY["enter"])
+        desktop.wait_for("the chooser to close", lambda: not DESK.windows(desktop.CHOOSER_TITLE), 20)
+
+        # The reaction game speaks and plays its low or high tone.
+        since = p.mark()
+        rate = p.recording.rate()
+        desktop.wait_for("the game's tone", lambda: any(
+            r >= 100 for hz in (220, 880) for r in desktop.tone_runs(p.heard(since), rate, hz)), 60)
+
+        # Ctrl+Pause (Break on the PC keyboard) stops it where it is and the window is idle again.
+        p.tap(KEY["ctrl"], KEY["pause"])
+        since = p.mark()
+        desktop.wait_for("the stop to be told", lambda: "Program zastaven na řádku" in p.transcript(), 20)
+        p.wait_for_sound(since)
+        desktop.wait_for("the telling to end", lambda: p.quiet_since(since, 0.5), 20)
+        p.xdotool("key", "ctrl+o")
+        desktop.wait_for("the chooser again", lambda: DESK.windows(desktop.CHOOSER_TITLE), 30)
+        p.escape()
+        desktop.wait_for("the chooser to close", lambda: not DESK.windows(desktop.CHOOSER_TITLE), 20)
+        p.tap(KEY["alt"], KEY["f4"])
+        self.assert_ended_with_ram(p, "Alt+F4 after the stop")
 
 
 if __name__ == "__main__":

@@ -53,7 +53,7 @@ TEST(ProgramChooser, EveryMoveIsSpokenAndEnterChoosesAFile)
     });
     chosen = f.chooser.choose(f.root + "/b.bas");
     const std::string root = f.rootName.toStdString();
-    EXPECT_THAT(f.spoken(), ElementsAre("nowait Open program", "nowait " + root + ", folder. b.bas",
+    EXPECT_THAT(f.spoken(), ElementsAre("nowait Open program. " + root + ", folder. b.bas",
                                         "nowait games, folder", "nowait games, folder. guess.bas",
                                         "nowait " + root + ", folder. games, folder", "nowait b.bas"));
     EXPECT_EQ(chosen, f.root + "/b.bas");
@@ -75,6 +75,28 @@ TEST(ProgramChooser, ListsFoldersThenListingsAndFindsByLetter)
     });
     EXPECT_EQ(f.chooser.choose(f.root), "") << "closed without a choice";
     EXPECT_EQ(f.chooser.folder(), QDir(f.root).absolutePath());
+}
+
+TEST(ProgramChooser, AKeyThatCannotMoveSaysTheEntryAgain)
+{
+    ChooserFixture f;
+    const test::OnModal onModal([&](QDialog* dialog) {
+        const struct {
+            Qt::Key key;
+            const char* heard;
+        } presses[] = {
+            {Qt::Key_Down, "b.bas"}, {Qt::Key_End, "b.bas"}, {Qt::Key_B, "b.bas"},
+            {Qt::Key_Home, "parent folder"}, {Qt::Key_Up, "parent folder"}, {Qt::Key_PageUp, "parent folder"},
+        };
+        for (const auto& press : presses) {
+            const size_t before = f.spoken().size();
+            f.keys({press.key});
+            EXPECT_EQ(f.spoken().size(), before + 1) << QTest::toString(press.key);
+            EXPECT_EQ(f.spoken().back(), std::string("nowait ") + press.heard) << QTest::toString(press.key);
+        }
+        dialog->reject();
+    });
+    f.chooser.choose(f.root + "/b.bas");
 }
 
 TEST(ProgramChooser, EscapeChoosesNothingAndAMissingStartFallsBackToTheCurrentFolder)

@@ -13,6 +13,7 @@ public:
     std::filesystem::path settingsFile() const override { return m_folder / "tavena.ini"; }
     std::filesystem::path memoryImage() const override { return m_folder / "ram.dat"; }
     std::filesystem::path userDataFolder() const override { return m_folder; }
+    std::filesystem::path examplesFolder() const override { return m_folder / "examples"; }
 
 private:
     std::filesystem::path m_folder;

@@ -24,6 +24,7 @@ bin="$work/root$prefix/bin" share="$work/root$prefix/share"
 for file in bin/tavena bin/tavena-console \
             share/tavena/czech.ebt share/tavena/czech.eky share/tavena/english.eky share/tavena/slovak.eky \
             share/tavena/sounds.dat share/doc/tavena/userguide.md share/doc/tavena/basic.md \
+            share/doc/tavena/examples/guess.bas \
             share/man/man6/tavena.6.gz share/man/man6/tavena-console.6.gz \
             share/applications/org.tavena.Tavena.desktop share/metainfo/org.tavena.Tavena.metainfo.xml \
             share/icons/hicolor/scalable/apps/org.tavena.Tavena.svg \
@@ -61,6 +62,11 @@ window=$(DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --na
     || fail "no window appeared; $(cat "$work/stderr")"
 eval "$(DISPLAY=":$display" xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -gt 600 ] || fail "the window that appeared is a message, not the screen: $(cat "$work/stderr")"
+# Open program, with nothing opened before, lists the installed examples, not the home folder.
+DISPLAY=":$display" xdotool windowfocus --sync "$window" key ctrl+o
+chooser=$(DISPLAY=":$display" timeout 30 xdotool search --sync --onlyvisible --name '^Otev' | head -1) \
+    || fail "Ctrl+O opened no chooser"
+DISPLAY=":$display" xdotool windowfocus --sync "$chooser" key Escape
 DISPLAY=":$display" xdotool windowfocus --sync "$window" key alt+F4
 timeout 60 tail --pid="$program" -f /dev/null || fail "Alt+F4 did not end the program"
 wait "$program" || fail "the program failed: $(cat "$work/stderr")"
@@ -73,6 +79,8 @@ cat "$work"/calls.* >"$work/calls"
 for data in czech.ebt czech.eky sounds.dat; do
     grep -q "\"$share/tavena/$data\", O_RDONLY" "$work/calls" || fail "$data was not read from $share/tavena"
 done
+grep -qE "\"$share/doc/tavena/examples/?\", O_RDONLY.*O_DIRECTORY" "$work/calls" \
+    || fail "Open program did not start in $share/doc/tavena/examples"
 # The user's files in the XDG folders, and no other file written anywhere but the caches and the
 # sound server's own folders the libraries keep.
 [ -f "$home/.config/tavena/tavena.ini" ] || fail "no settings file in ~/.config/tavena"

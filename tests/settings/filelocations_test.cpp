@@ -53,15 +53,17 @@ TEST(FileLocations, SettingsAndMemoryImageFollowWhetherTheProgramIsPortable)
         bool portable;
         const char* settings;
         const char* memory;
+        const char* examples;
     };
     const Case cases[] = {
-        {"a portable folder", false, true, false, true, "prefix/bin/tavena.ini", "work/ram.dat"},
+        {"a portable folder", false, true, false, true, "prefix/bin/tavena.ini", "work/ram.dat",
+         "prefix/bin/examples"},
         {"a folder the user cannot write", false, false, false, false, "home/.config/tavena/tavena.ini",
-         "home/.local/share/tavena/ram.dat"},
+         "home/.local/share/tavena/ram.dat", "prefix/share/doc/tavena/examples"},
         {"an installed prefix the user may write (root)", true, true, false, false,
-         "home/.config/tavena/tavena.ini", "home/.local/share/tavena/ram.dat"},
+         "home/.config/tavena/tavena.ini", "home/.local/share/tavena/ram.dat", "prefix/share/doc/tavena/examples"},
         {"a settings file already beside the executable", true, false, true, true, "prefix/bin/tavena.ini",
-         "work/ram.dat"},
+         "work/ram.dat", "prefix/bin/examples"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,6 +78,7 @@ TEST(FileLocations, SettingsAndMemoryImageFollowWhetherTheProgramIsPortable)
         EXPECT_EQ(places.portable(), c.portable);
         EXPECT_EQ(tree.relative(places.settingsFile()), c.settings);
         EXPECT_EQ(tree.relative(places.memoryImage()), c.memory);
+        EXPECT_EQ(tree.relative(places.examplesFolder()), c.examples) << "never the current folder";
         EXPECT_EQ(places.userDataFolder(), places.memoryImage().parent_path());
         EXPECT_EQ(fs::exists(tree.root / "home/.config/tavena"), !c.portable) << "nothing made when portable";
     }
