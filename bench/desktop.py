@@ -39,9 +39,15 @@ import time
 
 class Desktop:
     def __init__(self):
-        self.display = f":{90 + os.getpid() % 100}"
-        self.procs = [subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # Xvfb picks a free display number and writes it to the pipe, so runs side by side
+        # never share a desktop.
+        read, write = os.pipe()
+        self.procs = [subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                        "-nolisten", "tcp"], pass_fds=(write,),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.display = ":" + f.readline().strip()
         os.environ["DISPLAY"] = self.display
         self.wait(lambda: subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL,
                                          stderr=subprocess.DEVNULL).returncode == 0, 10, "Xvfb")
@@ -336,19 +342,6 @@ def latency(args, desk):
         main_sound.append(out.measure("sound", lambda: desk.tap("b", "Control_L")[0]))
         settle(desk, out, 0.3)
 
-    # Outside a run: F3 repeats the last utterance ("nothing said yet"), Shift stops it. During a
-    # run the next PRINT item would start speaking at once, hiding where the stopped one ended.
-    stop_main = []
-    for _ in range(args.trials):
-        desk.tap("F3")
-        try:
-            desk.wait(lambda: not out.quiet(), 5, "speech")
-        except RuntimeError:
-            continue
-        time.sleep(0.15)
-        stop_main.append(out.measure("silence", lambda: desk.tap("Shift_L")[0]))
-        settle(desk, out, 0.2)
-
     desk.tap("s", "Control_L")  # Start: the first scene is printed and spoken
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 2, 600, "the INPUT prompt")
     settle(desk, out)
@@ -377,13 +370,35 @@ def latency(args, desk):
         settle(desk, out, 0.2)
     prog.kill()
     prog.wait()
+
+    # In the main window, a listing whose PRINT is stopped and which then waits for a key in an
+    # INKEY$ loop, so nothing speaks after the stop (in the game the next PRINT would, at once).
+    listing = os.path.join(d, "stop.bas")
+    with open(listing, "w") as f:
+        f.write('10 PRINT "this sentence goes on for a good while, so that there is time to stop it'
+                ' in the middle of a word, and then some more"\n'
+                '20 k$ = INKEY$: IF k$ = "" THEN 20\n30 GOTO 10\n')
+    prog, out = launch([args.program, listing], 1)
+    stop_main = []
+    for i in range(args.trials):
+        if i > 0:
+            desk.tap("x")  # the INKEY$ loop goes back to the PRINT
+        try:
+            desk.wait(lambda: not out.quiet(), 5, "speech")
+        except RuntimeError:
+            continue
+        time.sleep(0.15)
+        stop_main.append(out.measure("silence", lambda: desk.tap("Shift_L")[0]))
+        settle(desk, out, 0.2)
+    prog.kill()
+    prog.wait()
     shutil.rmtree(d, ignore_errors=True)
 
     summary("key -> first audible sample, main window (Ctrl+B signal, from the press)", main_sound, ref_sound)
     summary("key -> first audible sample, entry dialog (letter echo, from the press)", entry, ref_sound)
     summary("key -> first audible sample, review window (character's name, spoken on the release, from the release)",
             review, ref_sound)
-    summary("stop key -> silence, main window (Shift, from the press)", stop_main, ref_silence)
+    summary("stop key -> silence, main window (Shift while a PRINT is spoken, from the press)", stop_main, ref_silence)
     summary("stop key -> silence, review window (Shift while a line is read, from the press)", stop_review, ref_silence)
 
 

@@ -22,7 +22,7 @@ KEY = {
     "esc": 9, "backspace": 22, "tab": 23, "enter": 36, "ctrl": 37, "shift": 50, "alt": 64,
     "space": 65, "f4": 70, "f8": 74, "left": 113, "up": 111, "delete": 119,
     "s": 39, "d": 40, "f": 41, "j": 44, "k": 45, "l": 46,  # the dot keys' places
-    "x": 53, "comma": 59, "slash": 61, "r": 27, "pause": 127,
+    "x": 53, "comma": 59, "slash": 61, "r": 27, "q": 24, "pause": 127,
 }
 # Braille dots 1 to 6 on the places of F, D, S, J, K, L.
 DOT_KEYS = {1: KEY["f"], 2: KEY["d"], 3: KEY["s"], 4: KEY["j"], 5: KEY["k"], 6: KEY["l"]}
@@ -201,7 +201,7 @@ def speech_ms(x, rate, threshold=100):
 class Program:
     """The built program in its own run folder, started on the desktop with its output recorded."""
 
-    def __init__(self, desktop, binary, data_dir, sound_bank, braillekeys=True, examples_dir=None):
+    def __init__(self, desktop, binary, data_dir, sound_bank, braillekeys=True, examples_dir=None, listing=None):
         self.desktop = desktop
         self.dir = tempfile.mkdtemp(prefix="run-", dir=desktop.dir)
         exe = os.path.join(self.dir, "tavena")
@@ -226,7 +226,7 @@ class Program:
         os.mkdir(runtime, 0o700)
         self.log = open(os.path.join(self.dir, "output.txt"), "w")
         self.process = subprocess.Popen(
-            [exe], cwd=self.dir, stdout=self.log, stderr=subprocess.STDOUT,
+            [exe] + ([listing] if listing else []), cwd=self.dir, stdout=self.log, stderr=subprocess.STDOUT,
             env=desktop.env({
                 "QT_QPA_PLATFORM": "xcb",
                 "XDG_RUNTIME_DIR": runtime,

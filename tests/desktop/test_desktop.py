@@ -3,6 +3,7 @@ the X server's key repeat on, the window manager's Alt+F4, mouse clicks, and wha
 
 import os
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -31,10 +32,10 @@ def tearDownModule():
 
 
 class DesktopTest(unittest.TestCase):
-    def run_program(self, layout, braillekeys=True, examples=False):
+    def run_program(self, layout, braillekeys=True, examples=False, listing=None):
         DESK.use_layout(layout)
         program = desktop.Program(DESK, BINARY, DATA_DIR, SOUND_BANK, braillekeys,
-                                  EXAMPLES_DIR if examples else None)
+                                  EXAMPLES_DIR if examples else None, listing)
         self.addCleanup(program.close)
         return program
 
@@ -193,6 +194,20 @@ class OwnPrograms(DesktopTest):
         desktop.wait_for("the chooser to close", lambda: not DESK.windows(desktop.CHOOSER_TITLE), 20)
         p.tap(KEY["alt"], KEY["f4"])
         self.assert_ended_with_ram(p, "Alt+F4 after the stop")
+
+
+class Pauses(DesktopTest):
+    def test_a_key_pressed_during_a_pause_is_what_inkey_gives_next(self):
+        # Nothing else happens on the desktop meanwhile: no other event carries the key along.
+        listing = os.path.join(DESK.dir, "pause.bas")
+        with open(listing, "w") as f:
+            f.write('10 PRINT "wait"\n20 PAUSE 3000\n30 k$ = INKEY$\n40 PRINT "got "; k$; "."\n')
+        p = self.run_program("us", braillekeys=False, listing=listing)
+        desktop.wait_for("the listing to print", lambda: "wait" in p.transcript(), 30)
+        time.sleep(1.2)  # "wait" is said at the fastest rate; then the pause
+        p.tap(KEY["q"])
+        desktop.wait_for("the pause to end", lambda: "got" in p.transcript(), 30)
+        self.assertIn("got q.", p.transcript())
 
 
 if __name__ == "__main__":
