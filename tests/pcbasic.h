@@ -17,7 +17,7 @@ inline bool pcBasicInstalled()
     return std::system("command -v pcbasic >/dev/null 2>&1") == 0;
 }
 
-// Its output up to its "Ok", blanks at line ends dropped; listing and entries one a line.
+// Its output up to its "Ok", blanks at line ends and bells dropped; listing and entries one a line.
 inline std::string pcBasicOutput(const std::string& listing, const std::vector<std::string>& entries)
 {
     TempDir dir;
@@ -37,6 +37,7 @@ inline std::string pcBasicOutput(const std::string& listing, const std::vector<s
     std::string out;
     for (std::string line; std::getline(result, line);) {
         std::erase(line, '\r');
+        std::erase(line, '\a'); // the bell is heard, not shown
         if (line.starts_with("Ok"))
             break;
         line.erase(line.find_last_not_of(' ') + 1);

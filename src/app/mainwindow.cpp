@@ -53,7 +53,8 @@ void MainWindow::FormCreate()
 
     // The part of the executable's name before its first dot.
     const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('.', 0, 0);
-    setWindowTitle(exeName + " - " + uiText(languagebase, sid::ProgramTitle));
+    m_plainTitle = exeName + " - " + uiText(languagebase, sid::ProgramTitle);
+    setWindowTitle(m_plainTitle);
 
     printmemo = new QPlainTextEdit(this);
     printmemo->setObjectName("printmemo");
@@ -293,8 +294,11 @@ void MainWindow::usesapi5submenuClick()
     usesapi5 = usesapi5submenu->isChecked();
     m_speech.speechready = usesapi5;
     Voicesubmenu->setEnabled(!usesapi5);
-    if (usesapi5)
+    if (usesapi5) {
         m_speech.connectDesktopVoice();
+        if (!(m_speech.voice5 && m_speech.voice5->working()))
+            noteDesktopVoiceSilent();
+    }
     try {
         savesapi5(m_profile, usesapi5);
     } catch (const FileError& e) {

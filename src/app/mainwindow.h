@@ -133,7 +133,9 @@ private:
     static SpeechService::DesktopFactory desktopVoice();
     void initspeech();
     void noteStartupProblems();
+    void noteDesktopVoiceSilent();
     void tellStartupProblems();
+    bool speakWithEmbeddedVoice(const std::string& text);
     void prepareSpeech();
     MissingVoiceHandler missingVoice();
     // --- end speech ---
@@ -191,6 +193,8 @@ private:
     SpeechService m_speech;
     VoiceDialog* m_voiceDialog = nullptr;
     StartupNotices m_notices;
+    QString m_plainTitle; // the title without the notices' marks
+    bool m_desktopVoiceSilentNoted = false;
     // --- end speech ---
     // --- machine sounds: the wave list from "sounds.dat" ---
     WaveList m_sounds{&m_audio};

@@ -30,6 +30,7 @@ SpeechService::DesktopFactory MainWindow::desktopVoice()
 void MainWindow::initspeech()
 {
     m_speech.setMachine(&m_machine);
+    m_speech.desktopVoiceSilent = [this] { noteDesktopVoiceSilent(); };
     m_speech.initspeech();
     connect(Voicesubmenu, &QAction::triggered, this, &MainWindow::VoicesubmenuClick);
 }
@@ -52,18 +53,50 @@ void MainWindow::noteStartupProblems()
     else if (!usesapi5 && voicechosen && !m_speech.enginefailure.empty())
         m_notices.add(filled(text(sid::NoEspeakVoice), utf8ToCp1250(m_speech.enginefailure)),
                       StartupNotices::Mark::Mute);
+    setWindowTitle(m_notices.markedTitle(m_plainTitle, languagebase));
     if (usesapi5 && !(m_speech.voice5 && m_speech.voice5->working()))
-        m_notices.add(text(sid::NoSpeechService), StartupNotices::Mark::Mute);
-    setWindowTitle(m_notices.markedTitle(windowTitle(), languagebase));
+        noteDesktopVoiceSilent();
+}
+
+// The chosen desktop voice has no speech service that answers. Its connection ends in the
+// background, often after the window is up: told once per start, as soon as it is known.
+void MainWindow::noteDesktopVoiceSilent()
+{
+    if (!usesapi5 || m_desktopVoiceSilentNoted)
+        return;
+    m_desktopVoiceSilentNoted = true;
+    m_notices.add(TResourceLocalizer::GetString(languagebase, sid::NoSpeechService), StartupNotices::Mark::Mute);
+    setWindowTitle(m_notices.markedTitle(m_plainTitle, languagebase));
+    if (m_notices.told())
+        tellStartupProblems();
 }
 
 void MainWindow::tellStartupProblems()
 {
+    const auto box = [this](const QString& notice) { reportError(notice); };
+    if (usesapi5 && !(m_speech.voice5 && m_speech.voice5->working())) {
+        // Without its service the desktop voice is silent, and so is a screen reader speaking
+        // through the same service: the embedded voice tells it when it can.
+        m_notices.tell(m_audio.available() && voiceallowed, [this, &box](const std::string& notice) {
+            if (!speakWithEmbeddedVoice(notice))
+                box(toQString(notice));
+        }, box);
+        return;
+    }
     const bool speechWorks = usesapi5
-        ? m_speech.voice5 && m_speech.voice5->working()
-        : m_audio.available() && voiceallowed && m_speech.speechready && m_speech.ttscentral != nullptr;
-    m_notices.tell(speechWorks, [this](const std::string& notice) { m_speech.speak(notice); },
-                   [this](const QString& notice) { reportError(notice); });
+        || (m_audio.available() && voiceallowed && m_speech.speechready && m_speech.ttscentral != nullptr);
+    m_notices.tell(speechWorks, [this](const std::string& notice) { m_speech.speak(notice); }, box);
+}
+
+// In the voice the user saved for the embedded engine, when it is there, else its default one.
+bool MainWindow::speakWithEmbeddedVoice(const std::string& text)
+{
+    if (!m_speech.ttscentral) {
+        fillvoicelist();
+        // No handler: a saved voice that is missing is no reason to end the program here.
+        tavena::loadvoicesettings(m_profile, m_speech, voiceallowed, languagebase, {});
+    }
+    return m_speech.speakWithEngine(text);
 }
 
 MissingVoiceHandler MainWindow::missingVoice()

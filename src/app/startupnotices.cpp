@@ -25,6 +25,7 @@ QString StartupNotices::markedTitle(const QString& title, int languagebase) cons
 void StartupNotices::tell(bool speechWorks, const std::function<void(const std::string&)>& speak,
                           const std::function<void(const QString&)>& showBox)
 {
+    m_told = true;
     if (m_notices.empty())
         return;
     std::string text;

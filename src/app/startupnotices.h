@@ -19,13 +19,15 @@ public:
     // text: Windows-1250.
     void add(std::string text, Mark mark = Mark::None);
     bool empty() const { return m_notices.empty(); }
+    // Whether tell has been called: later notices are told on their own.
+    bool told() const { return m_told; }
     const std::vector<std::string>& texts() const { return m_notices; }
 
     // The title followed by the marks of the notices, in the language of languagebase.
     QString markedTitle(const QString& title, int languagebase) const;
 
     // Tells every notice once, all in one text: through speak when speechWorks, else through
-    // showBox; later calls tell nothing.
+    // showBox; later calls tell only the notices added since.
     void tell(bool speechWorks, const std::function<void(const std::string&)>& speak,
               const std::function<void(const QString&)>& showBox);
 
@@ -33,6 +35,7 @@ private:
     std::vector<std::string> m_notices;
     bool m_silent = false;
     bool m_mute = false;
+    bool m_told = false;
 };
 
 } // namespace tavena

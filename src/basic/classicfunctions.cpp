@@ -66,6 +66,7 @@ const Builtin kClassic[] = {
          return static_cast<double>(static_cast<unsigned char>(a.s[0]->front()));
      }, nullptr},
     {"atn", "n", [](RunContext&, Args a) { return std::atan(a.n[0]); }, nullptr},
+    {"cint", "n", [](RunContext&, Args a) { return classicInteger(a.n[0]); }, nullptr},
     {"cos", "n", [](RunContext&, Args a) { return std::cos(a.n[0]); }, nullptr},
     {"exp", "n", [](RunContext&, Args a) { return checked(std::exp(a.n[0])); }, nullptr},
     {"fix", "n", [](RunContext&, Args a) { return std::trunc(a.n[0]); }, nullptr},

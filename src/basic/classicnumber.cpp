@@ -1,5 +1,6 @@
 #include "basic/classicnumber.h"
 
+#include "basic/errors.h"
 #include "runtime/numtostr.h"
 
 #include <charconv>
@@ -110,6 +111,14 @@ std::string classicNumber(double value)
         }
     }
     return out;
+}
+
+double classicInteger(double value)
+{
+    const double r = std::round(value);
+    if (!(r >= -32768 && r <= 32767))
+        failHere(ErrorId::Overflow);
+    return r;
 }
 
 double classicVal(std::string_view text)

@@ -14,6 +14,10 @@ std::string classicNumber(double value);
 // VAL: the number at the start of the text after blanks, 0 when none starts it ("12AB" is 12).
 double classicVal(std::string_view text);
 
+// What an integer variable (name%) holds when given this: rounded half away from zero
+// (2.5 is 3, -2.5 is -3). Throws RuntimeError "overflow" outside -32768 to 32767.
+double classicInteger(double value);
+
 // A whole field of INPUT or DATA read as a number; false when it is not one. A blank field is 0.
 bool readClassicNumber(std::string_view text, double& value);
 

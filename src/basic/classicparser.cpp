@@ -64,10 +64,12 @@ void Parser::classicLine(const ListingLine& line)
     std::rethrow_exception(first);
 }
 
-// assignment: [LET] name ["(" subscripts ")"] "=" expr
+// assignment: [LET] name ["(" subscripts ")"] "=" expr | mid-assignment
 void Parser::classicAssignment(const std::string& name)
 {
-    if (m_lexer->peek().kind != Tok::LParen) {
+    if (name == "mid$" && m_lexer->peek().kind == Tok::LParen)
+        return midAssignment();
+    if (m_lexer->peek().kind != Tok::LParen && !name.ends_with('%')) {
         if (findBuiltin(name, m_dialect))
             syntaxError(name + " is a built-in function");
         return assignment(name);
@@ -77,11 +79,25 @@ void Parser::classicAssignment(const std::string& name)
     Expr value = expression();
     if (value.type() != cell.type)
         fail(m_line, ErrorId::TypeMismatch);
-    Statement& s = emit(cell.type == Type::Number ? Op::LetNumberElement : Op::LetStringElement);
+    if (cell.whole)
+        value = wholeNumber(std::move(value));
+    const bool plain = cell.indices.empty();
+    Statement& s = emit(cell.type == Type::String ? Op::LetStringElement
+                        : plain                   ? Op::LetNumber
+                                                  : Op::LetNumberElement);
     s.slot = cell.slot;
     s.arguments = std::move(cell.indices);
     s.number = std::move(value.number);
     s.text = std::move(value.text);
+}
+
+// An integer variable keeps its value rounded, as CINT gives it.
+Parser::Expr Parser::wholeNumber(Expr value)
+{
+    CallExprs args;
+    args.numbers.push_back(std::move(value.number));
+    return Expr{numberCall(*findOverload("cint", "n", Dialect::Classic), std::move(args)), nullptr,
+                heightOver(value.height)};
 }
 
 // target: name ["(" subscripts ")"], a variable that a statement fills
@@ -90,10 +106,11 @@ InputTarget Parser::target(const std::string& name, int* tallest)
     if (findBuiltin(name, m_dialect))
         syntaxError(name + " is a built-in function");
     const Type type = name.back() == '$' ? Type::String : Type::Number;
+    const bool whole = name.back() == '%';
     if (m_lexer->peek().kind != Tok::LParen)
-        return {type, variable(name), {}};
+        return {type, variable(name), {}, whole};
     const int slot = arraySlot(name);
-    return {type, slot, subscripts(tallest)};
+    return {type, slot, subscripts(tallest), whole};
 }
 
 // subscripts: "(" expr {"," expr} ")"

@@ -29,10 +29,23 @@ void ClassicPrinter::makeRoom(size_t length)
         endLine();
 }
 
+// CHR$(7) rings the bell: the machine beeps where it stands in the text, and the cursor stays.
 void ClassicPrinter::text(const std::string& text)
 {
-    makeRoom(text.size());
-    m_machine.print(text, 1);
+    constexpr char kBell = '\a';
+    if (text.find(kBell) == std::string::npos) {
+        makeRoom(text.size());
+        m_machine.print(text, 1);
+        return;
+    }
+    size_t from = 0;
+    for (size_t bell; (bell = text.find(kBell, from)) != std::string::npos; from = bell + 1) {
+        if (bell > from)
+            this->text(text.substr(from, bell - from));
+        m_machine.beep();
+    }
+    if (from < text.size())
+        this->text(text.substr(from));
 }
 
 void ClassicPrinter::number(double value)

@@ -9,6 +9,7 @@
 #include "runtime/runtimeerror.h"
 #include "runtime/tavcommands.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavena::basic {
@@ -91,6 +92,9 @@ bool Interpreter::executeClassic(const Statement& s)
         machine.print("Break in " + std::to_string(s.line), 0);
         return false;
     case Op::Cls: machine.screen.clear(); break;
+    case Op::MidAssign: midAssign(s); break;
+    case Op::Swap: swap(s); break;
+    case Op::Erase: erase(s); break;
     default: break;
     }
     ++m_pc;
@@ -167,7 +171,7 @@ void Interpreter::classicInput(const Statement& s)
         if (fits) {
             for (size_t i = 0; i < fields.size(); ++i) {
                 if (s.inputs[i].type == Type::Number)
-                    numberTarget(s.inputs[i]) = numbers[i];
+                    numberTarget(s.inputs[i]) = s.inputs[i].whole ? classicInteger(numbers[i]) : numbers[i];
                 else
                     stringTarget(s.inputs[i]) = fields[i].text;
             }
@@ -196,7 +200,7 @@ void Interpreter::read(const Statement& s)
         double value = 0;
         if (item.quoted || !readClassicNumber(item.text, value))
             throw ListingError(0, ErrorId::DataNotNumber, std::to_string(item.line));
-        numberTarget(target) = value;
+        numberTarget(target) = target.whole ? classicInteger(value) : value;
     }
 }
 
@@ -213,6 +217,49 @@ void Interpreter::dim(const Statement& s)
             dimension(m_ctx.vars.numberArrays[slot], bounds, upper(m_program.numberArrayNames[slot]));
         else
             dimension(m_ctx.vars.stringArrays[slot], bounds, upper(m_program.stringArrayNames[slot]));
+    }
+}
+
+// MID$(A$, n[, m]) = B$: the characters of A$ from n on are overwritten by those of B$, at
+// most m of them; A$ keeps its length.
+void Interpreter::midAssign(const Statement& s)
+{
+    const double start = std::round(s.arguments[0]->eval(m_ctx));
+    const double most = s.arguments.size() > 1 ? std::round(s.arguments[1]->eval(m_ctx)) : 255;
+    const std::string& value = s.text->eval(m_ctx);
+    std::string& into = stringTarget(s.inputs.front());
+    if (!(start >= 1 && start <= 255 && most >= 0 && most <= 255) || start > static_cast<double>(into.size()))
+        failHere(ErrorId::IllegalFunctionCall);
+    const auto from = static_cast<size_t>(start) - 1;
+    const size_t count = std::min({static_cast<size_t>(most), value.size(), into.size() - from});
+    const std::string piece = value.substr(0, count); // value may be the same variable
+    into.replace(from, count, piece);
+}
+
+void Interpreter::swap(const Statement& s)
+{
+    if (s.inputs[0].type == Type::Number) {
+        double& a = numberTarget(s.inputs[0]);
+        std::swap(a, numberTarget(s.inputs[1]));
+    } else {
+        std::string& a = stringTarget(s.inputs[0]);
+        std::swap(a, stringTarget(s.inputs[1]));
+    }
+}
+
+// The arrays lose their bounds and values; a DIM may give them new ones.
+void Interpreter::erase(const Statement& s)
+{
+    for (const DimItem& item : s.dims) {
+        const auto slot = static_cast<size_t>(item.slot);
+        const bool dimensioned = item.type == Type::Number ? !m_ctx.vars.numberArrays[slot].upper.empty()
+                                                           : !m_ctx.vars.stringArrays[slot].upper.empty();
+        if (!dimensioned)
+            failHere(ErrorId::IllegalFunctionCall);
+        if (item.type == Type::Number)
+            m_ctx.vars.numberArrays[slot] = {};
+        else
+            m_ctx.vars.stringArrays[slot] = {};
     }
 }
 

@@ -187,4 +187,74 @@ void Parser::restoreStatement()
         s.targetLines = {lineNumber()};
 }
 
+// mid-assignment: MID$ "(" string-target "," expr ["," expr] ")" "=" expr
+void Parser::midAssignment()
+{
+    m_lexer->expect(Tok::LParen);
+    if (m_lexer->peek().kind != Tok::Name)
+        syntaxError("variable expected");
+    InputTarget into = target(m_lexer->next().text);
+    if (into.type != Type::String)
+        fail(m_line, ErrorId::TypeMismatch);
+    std::vector<NumPtr> place;
+    do {
+        m_lexer->expect(Tok::Comma);
+        place.push_back(numberExpr());
+    } while (place.size() < 2 && m_lexer->peek().kind == Tok::Comma);
+    m_lexer->expect(Tok::RParen);
+    m_lexer->expect(Tok::Eq);
+    Statement& s = emit(Op::MidAssign);
+    s.inputs.push_back(std::move(into));
+    s.arguments = std::move(place);
+    s.text = stringExpr();
+}
+
+// swap-stmt: SWAP target "," target, both numbers or both strings
+void Parser::swapStatement()
+{
+    std::vector<InputTarget> pair;
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1)
+            m_lexer->expect(Tok::Comma);
+        if (m_lexer->peek().kind != Tok::Name)
+            syntaxError("variable expected");
+        pair.push_back(target(m_lexer->next().text));
+    }
+    if (pair[0].type != pair[1].type || pair[0].whole != pair[1].whole)
+        fail(m_line, ErrorId::TypeMismatch);
+    emit(Op::Swap).inputs = std::move(pair);
+}
+
+// erase-stmt: ERASE name {"," name}
+void Parser::eraseStatement()
+{
+    std::vector<DimItem> arrays;
+    do {
+        if (m_lexer->peek().kind != Tok::Name)
+            syntaxError("array name expected");
+        const std::string name = m_lexer->next().text;
+        arrays.push_back({name.back() == '$' ? Type::String : Type::Number, arraySlot(name), {}});
+    } while (m_lexer->accept(Tok::Comma));
+    emit(Op::Erase).dims = std::move(arrays);
+}
+
+// option-base: OPTION BASE ("0" | "1"). Arrays keep their element 0 either way, so a listing
+// that counts from 1 runs as written; nothing is left to do when it runs.
+void Parser::optionBase()
+{
+    const Token& word = m_lexer->peek();
+    // Crunched, "OPTIONBASE1" reads the digit into the name.
+    if (word.kind == Tok::Name && (word.text == "base0" || word.text == "base1")) {
+        m_lexer->next();
+        return;
+    }
+    if (word.kind != Tok::Name || word.text != "base")
+        syntaxError("BASE expected after OPTION");
+    m_lexer->next();
+    const Token& base = m_lexer->peek();
+    if (base.kind != Tok::Number || (base.number != 0 && base.number != 1))
+        syntaxError("OPTION BASE takes 0 or 1");
+    m_lexer->next();
+}
+
 } // namespace tavena::basic

@@ -74,6 +74,9 @@ private:
     std::string ask(const Statement& s);
     void read(const Statement& s);
     void dim(const Statement& s);
+    void midAssign(const Statement& s);
+    void swap(const Statement& s);
+    void erase(const Statement& s);
     double& numberTarget(const InputTarget& target);
     std::string& stringTarget(const InputTarget& target);
     void assign(std::string& variable, const std::string& value);

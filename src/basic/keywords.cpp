@@ -43,6 +43,8 @@ constexpr std::array kKeywords = {
     Reserved{{Tok::Spc, "SPC"}, kClassic},      Reserved{{Tok::Stop, "STOP"}, kClassic},
     Reserved{{Tok::Tab, "TAB"}, kClassic},      Reserved{{Tok::Using, "USING"}, kClassic},
     Reserved{{Tok::Wend, "WEND"}, kClassic},    Reserved{{Tok::While, "WHILE"}, kClassic},
+    Reserved{{Tok::Erase, "ERASE"}, kClassic},  Reserved{{Tok::Option, "OPTION"}, kClassic},
+    Reserved{{Tok::Swap, "SWAP"}, kClassic},
 };
 
 constexpr std::array kSymbols = {

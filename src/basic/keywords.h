@@ -21,7 +21,7 @@ enum class Tok {
     And, Beep, Clear, Click, Else, EndKw, For, Gosub, Goto, If, Input, Let, Mod, Next, Not,
     On, Or, Pause, Pitch, Print, Randomize, Rem, Return, Sound, Step, Then, To,
     // keywords of the classic dialect only
-    Cls, Data, Def, Dim, Fn, Line, Read, Restore, Spc, Stop, Tab, Using, Wend, While,
+    Cls, Data, Def, Dim, Erase, Fn, Line, Option, Read, Restore, Spc, Stop, Swap, Tab, Using, Wend, While,
 };
 
 // The keyword a lower-case word stands for in this dialect, if any.

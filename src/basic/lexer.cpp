@@ -13,6 +13,17 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The text at pos starts with this lower-case word, in any letter case.
+bool wordAt(std::string_view text, size_t pos, std::string_view word)
+{
+    if (text.size() - pos < word.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (lower(text[pos + i]) != word[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 Lexer::Lexer(std::string_view body, int line, Dialect dialect, bool crunched)
@@ -68,6 +79,16 @@ void Lexer::scan()
         return;
 
     const char c = m_body[m_pos];
+    Tok go;
+    if (classic()) {
+        if (const size_t end = goApartAt(m_pos, go)) {
+            m_current.kind = go;
+            m_pos = end;
+            return;
+        }
+        if (c == '&')
+            return scanRadix();
+    }
     if (isDigit(c) || (c == '.' && m_pos + 1 < m_body.size() && isDigit(m_body[m_pos + 1])))
         return scanNumber();
     if (isLetter(c))
@@ -190,6 +211,62 @@ void Lexer::scanNumber()
     const char* first = m_current.text.data();
     if (std::from_chars(first, first + m_current.text.size(), m_current.number).ec != std::errc())
         fail(m_line, ErrorId::Syntax, "number " + m_current.text + " out of range");
+}
+
+// go-apart: "GO" blank {blank} ("TO" | "SUB")
+size_t Lexer::goApartAt(size_t pos, Tok& kind) const
+{
+    if (!wordAt(m_body, pos, "go"))
+        return 0;
+    size_t p = pos + 2;
+    if (p >= m_body.size() || m_body[p] != ' ')
+        return 0;
+    while (p < m_body.size() && m_body[p] == ' ')
+        ++p;
+    size_t end;
+    if (wordAt(m_body, p, "to")) {
+        kind = Tok::Goto;
+        end = p + 2;
+    } else if (wordAt(m_body, p, "sub")) {
+        kind = Tok::Gosub;
+        end = p + 3;
+    } else {
+        return 0;
+    }
+    // Read word by word, "GO TOP" is a name and another.
+    if (!m_crunched && end < m_body.size() && (isLetter(m_body[end]) || isDigit(m_body[end])))
+        return 0;
+    return end;
+}
+
+// radix-number: "&" ("H" hexdigit {hexdigit} | ["O"] octdigit {octdigit})
+void Lexer::scanRadix()
+{
+    size_t p = m_pos + 1;
+    int base = 8;
+    if (p < m_body.size() && (m_body[p] == 'h' || m_body[p] == 'H')) {
+        base = 16;
+        ++p;
+    } else if (p < m_body.size() && (m_body[p] == 'o' || m_body[p] == 'O')) {
+        ++p;
+    }
+    const size_t first = p;
+    unsigned long value = 0;
+    for (; p < m_body.size(); ++p) {
+        const char d = lower(m_body[p]);
+        const int digit = isDigit(d) ? d - '0' : (d >= 'a' && d <= 'f') ? d - 'a' + 10 : base;
+        if (digit >= base)
+            break;
+        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+        if (value > 0xFFFF)
+            fail(m_line, ErrorId::Overflow);
+    }
+    if (p == first)
+        fail(m_line, ErrorId::Syntax, base == 16 ? "hex digit expected after &H" : "octal digit expected after &");
+    m_current.kind = Tok::Number;
+    m_current.text = std::string(m_body.substr(m_pos, p - m_pos));
+    m_current.number = value > 0x7FFF ? static_cast<double>(value) - 65536 : static_cast<double>(value);
+    m_pos = p;
 }
 
 // word: letter {letter | digit | "_"} ["$"]; classic: letter {letter | digit | "."}

@@ -34,6 +34,10 @@ private:
     void scanNumber();
     void scanWord();
     void scanCrunched();
+    // Classic: "GO TO" and "GO SUB" written apart; the end of the words, or 0.
+    size_t goApartAt(size_t pos, Tok& kind) const;
+    // Classic: "&H1F" (hex), "&O17" or "&17" (octal), 16 bits with a sign as the old machines kept them.
+    void scanRadix();
     // After DATA: its items as written, up to a ":" outside quotes, go into the token's text.
     void takeData();
     // The length of the keyword or classic function name that starts at pos, or 0.

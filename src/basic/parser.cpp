@@ -167,6 +167,9 @@ std::optional<size_t> Parser::statement()
     case Tok::Wend: emit(Op::Wend); break;
     case Tok::Stop: emit(Op::Stop); break;
     case Tok::Cls: emit(Op::Cls); break;
+    case Tok::Swap: swapStatement(); break;
+    case Tok::Erase: eraseStatement(); break;
+    case Tok::Option: optionBase(); break;
     case Tok::Goto: {
         const int target = lineNumber();
         emit(Op::Goto).targetLines = {target};
@@ -363,6 +366,14 @@ void Parser::forStatement()
     m_lexer->expect(Tok::To);
     NumPtr limit = numberExpr();
     NumPtr step = m_lexer->accept(Tok::Step) ? numberExpr() : nullptr;
+    if (name.back() == '%') {
+        // An integer counter counts in whole steps to a whole limit.
+        auto whole = [this](NumPtr& n) { n = wholeNumber(Expr{std::move(n), nullptr, 1}).number; };
+        whole(start);
+        whole(limit);
+        if (step)
+            whole(step);
+    }
     Statement& s = emit(Op::For);
     s.slot = slot;
     s.number = std::move(start);

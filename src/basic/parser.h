@@ -115,6 +115,11 @@ private:
     void lineWith(const ListingLine& line, bool crunched);
     bool classic() const { return m_dialect == Dialect::Classic; }
     void classicAssignment(const std::string& name);
+    Expr wholeNumber(Expr value);
+    void midAssignment();
+    void swapStatement();
+    void eraseStatement();
+    void optionBase();
     void classicPrint();
     void printUsing();
     void printItems(std::vector<PrintItem>& items);

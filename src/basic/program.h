@@ -22,7 +22,7 @@ enum class Op : std::uint8_t {
     For, Next, End, Clear, Randomize, Sound, Beep, Click, Pause, Pitch,
     // the classic dialect's own
     ClassicPrint, PrintUsing, ClassicInput, LineInput, LetNumberElement, LetStringElement, Dim, Read,
-    Restore, While, Wend, Stop, Cls,
+    Restore, While, Wend, Stop, Cls, MidAssign, Swap, Erase,
 };
 
 enum class PrintKind : std::uint8_t { Value, Tab, Spc, Nothing };
@@ -45,6 +45,7 @@ struct InputTarget {
     Type type;
     int slot;
     std::vector<NumPtr> indices;
+    bool whole = false; // an integer variable (name%): what it is given is rounded
 };
 
 // One array of a DIM statement.

@@ -95,9 +95,9 @@ constexpr std::array<Row, sid::Count> kTable = {{
      "Nie je k dispozícii žiadne zvukové zariadenie, Tavena nebude hovoriť ani hrať zvuky."},
     {"Hlas eSpeak NG nelze spustit: %s.", "The eSpeak NG voice cannot start: %s.",
      "Hlas eSpeak NG nie je možné spustiť: %s."},
-    {"Hlas systému není k dispozici, protože neběží žádná hlasová služba.",
-     "The system voice is not available, because no speech service is running.",
-     "Hlas systému nie je k dispozícii, pretože nebeží žiadna hlasová služba."},
+    {"Hlas systému není k dispozici, protože žádná hlasová služba neodpovídá.",
+     "The system voice is not available, because no speech service answers.",
+     "Hlas systému nie je k dispozícii, pretože žiadna hlasová služba neodpovedá."},
     {"bez zvuku", "silent", "bez zvuku"},
     {"bez hlasu", "no voice", "bez hlasu"},
     // running listings of one's own

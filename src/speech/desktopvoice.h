@@ -25,6 +25,9 @@ public:
     // Called on the user-interface thread.
     std::function<void()> StartStream;
     std::function<void()> EndStream;
+    // Once, when the service turns out absent or has not answered in time: working() is false
+    // from then on.
+    std::function<void()> Silent;
 };
 
 } // namespace tavena

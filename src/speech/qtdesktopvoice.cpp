@@ -18,7 +18,7 @@ QtDesktopVoice::QtDesktopVoice(int answerMs)
     m_noAnswer.setInterval(answerMs);
     connect(&m_noAnswer, &QTimer::timeout, this, [this] {
         if (m_service == Service::connecting)
-            m_service = Service::silent;
+            becomeSilent();
         m_pending.clear();
         finish();
     });
@@ -35,11 +35,21 @@ QtDesktopVoice::~QtDesktopVoice()
 
 void QtDesktopVoice::onConnected(bool working)
 {
-    m_service = working ? Service::working : Service::silent;
+    if (working)
+        m_service = Service::working;
+    else if (m_service != Service::silent)
+        becomeSilent();
     if (!m_saying) {
         m_noAnswer.stop();
         next();
     }
+}
+
+void QtDesktopVoice::becomeSilent()
+{
+    m_service = Service::silent;
+    // Posted: whoever is told may open a dialog, which must not run inside this voice's own step.
+    QMetaObject::invokeMethod(this, [this] { if (Silent) Silent(); }, Qt::QueuedConnection);
 }
 
 void QtDesktopVoice::Speak(const std::string& text, int flags)

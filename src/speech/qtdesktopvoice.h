@@ -29,6 +29,7 @@ private:
     enum class Service { connecting, working, silent };
 
     void onConnected(bool working);
+    void becomeSilent();
     void onSpeakingChanged(bool speaking);
     void next();
     void finish();

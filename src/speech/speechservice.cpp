@@ -58,6 +58,10 @@ void SpeechService::connectDesktopVoice()
         return;
     voice5->StartStream = [this] { sapi5speaking = true; };
     voice5->EndStream = [this] { sapi5speaking = false; };
+    voice5->Silent = [this] {
+        if (desktopVoiceSilent)
+            desktopVoiceSilent();
+    };
 }
 
 DesktopVoice* SpeechService::desktopVoice()
@@ -110,6 +114,20 @@ void SpeechService::speaknowait(const std::string& text)
     }
     if (m_voiceallowed && !text.empty() && ttscentral)
         ttscentral->TextData(text);
+}
+
+bool SpeechService::speakWithEngine(const std::string& text)
+{
+    if (!m_voiceallowed)
+        return false;
+    if (!ttscentral) {
+        fillvoicelist();
+        selectengine();
+    }
+    if (!ttscentral)
+        return false;
+    ttscentral->TextData(text);
+    return true;
 }
 
 void SpeechService::speakchar(unsigned char character)

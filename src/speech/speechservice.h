@@ -46,6 +46,8 @@ public:
     // The voice dialog: whether it is the active window, and a call after the list or bars changed.
     std::function<bool()> dialogActive;
     std::function<void()> controlsChanged;
+    // Once, when the desktop voice turns out to have no speech service that answers.
+    std::function<void()> desktopVoiceSilent;
 
     // Speaker
     void speak(const std::string& text) override;
@@ -54,6 +56,9 @@ public:
     void speaknowait(const std::string& text) override;
     void speakchar(unsigned char character) override;
     void stopspeech() override;
+    // Speaks through the selectable-voice engine without waiting, also while the desktop voice
+    // is chosen: with the selected voice, else the default one. False when it cannot speak.
+    bool speakWithEngine(const std::string& text);
 
     // Creates the selectable-voice engine's enumerator when the system has one.
     void initspeech();

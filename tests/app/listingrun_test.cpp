@@ -66,7 +66,8 @@ public:
     {
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, [this, &window] {
-            if (m_keys.empty() || !window.machine().keybuffer.empty())
+            // Keys go to the listing once it runs, not to the file chooser before it.
+            if (m_keys.empty() || !window.machine().keybuffer.empty() || !window.stopprogramsubmenu->isEnabled())
                 return;
             const char key = m_keys.front();
             m_keys.pop_front();
@@ -127,6 +128,8 @@ std::vector<std::string> lines(const std::string& text)
 
 struct Example {
     const char* name;
+    const char* listings; // the folder of name.bas
+    const char* runs;     // the folder of name.in, the entries or keys
     int seed;
     bool keys; // the input is keys for INKEY$, not entries
 };
@@ -134,11 +137,12 @@ struct Example {
 class ExamplesSideBySide : public ::testing::TestWithParam<Example> {};
 
 // The same listing and input give the same text in the window and in the console player.
+// The window opens the listing as a player does: Ctrl+O, and Enter on it in the chooser.
 TEST_P(ExamplesSideBySide, TheWindowShowsWhatTheConsolePrints)
 {
     const Example& example = GetParam();
-    const std::string listing = std::string(TAVENA_EXAMPLES) + "/" + example.name + ".bas";
-    const std::string input = slurp(std::string(TAVENA_EXAMPLE_RUNS) + "/" + example.name + ".in");
+    const std::string listing = std::string(example.listings) + "/" + example.name + ".bas";
+    const std::string input = slurp(std::string(example.runs) + "/" + example.name + ".in");
     const Outcome console = play("--seed " + std::to_string(example.seed) + " \"" + listing + "\"", input);
     ASSERT_EQ(console.status, 0) << console.err;
 
@@ -149,9 +153,19 @@ TEST_P(ExamplesSideBySide, TheWindowShowsWhatTheConsolePrints)
         entries.push_back(QString::fromStdString(line));
     ScriptedEntries answers(m.windows->dataEntry, entries);
     ScriptedKeys keys(m.window(), example.keys ? input : "");
-    m.window().runListingFile(QString::fromStdString(listing));
+    savelastprogram(m.window().profile(), listing);
+    {
+        const OnModal onModal([&](QDialog* dialog) {
+            ASSERT_EQ(dialog, &m.windows->programChooser);
+            QTest::keyClick(m.windows->programChooser.entrylist, Qt::Key_Return);
+        });
+        QTest::keyClick(m.window().printmemo, Qt::Key_O, Qt::ControlModifier);
+    }
 
+    // The blanks at a line's end, such as a printed number's, are not told apart on a screen.
     std::vector<std::string> printed = lines(console.out);
+    for (std::string& line : printed)
+        line.erase(line.find_last_not_of(' ') + 1);
     printed.push_back("ready");
     const std::vector<std::string> shown = m.screen();
     ASSERT_LE(shown.size(), printed.size());
@@ -162,8 +176,16 @@ TEST_P(ExamplesSideBySide, TheWindowShowsWhatTheConsolePrints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, ExamplesSideBySide,
-                         ::testing::Values(Example{"guess", 3, false}, Example{"reaction", 2, true},
-                                           Example{"drill", 1, false}),
+                         ::testing::Values(Example{"guess", TAVENA_EXAMPLES, TAVENA_EXAMPLE_RUNS, 3, false},
+                                           Example{"reaction", TAVENA_EXAMPLES, TAVENA_EXAMPLE_RUNS, 2, true},
+                                           Example{"drill", TAVENA_EXAMPLES, TAVENA_EXAMPLE_RUNS, 1, false}),
+                         [](const ::testing::TestParamInfo<Example>& p) { return std::string(p.param.name); });
+
+// Classic games as the books print them, read in the dialect the console finds for them.
+INSTANTIATE_TEST_SUITE_P(Classic, ExamplesSideBySide,
+                         ::testing::Values(Example{"cave", TAVENA_CONSOLE_LISTINGS, TAVENA_CONSOLE_LISTINGS, 1, false},
+                                           Example{"grain", TAVENA_CONSOLE_LISTINGS, TAVENA_CONSOLE_LISTINGS, 1, false},
+                                           Example{"sticks", TAVENA_CONSOLE_LISTINGS, TAVENA_CONSOLE_LISTINGS, 1, false}),
                          [](const ::testing::TestParamInfo<Example>& p) { return std::string(p.param.name); });
 
 // A loop that never waits keeps the window answering; the stop key ends it at the next

@@ -5,18 +5,24 @@
 #include "app/mainwindow.h"
 #include "dialogs/environmentdialog.h"
 #include "dialogs/onmodal.h"
+#include "fakes/fakespeechdispatcher.h"
 #include "fakes/folderlocations.h"
 #include "rundir.h"
+#include "speech/mockengine.h"
 #include "speech/speecherror.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <unistd.h>
 
 namespace tavena::test {
 namespace {
@@ -135,13 +141,74 @@ TEST(StartupFaults, AnUnreadableMemoryImageIsToldOnceAndNeverSavedOver)
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("ram.dat")));
 }
 
+// The desktop voice connects in the background: that no service answers is known only later,
+// before the window is up or after it. Either way it is told once, with the other notices when
+// they are still to be told, and the title keeps it.
 TEST(StartupFaults, TheDesktopVoiceWithoutASpeechServiceIsToldInABox)
 {
-    GTEST_SKIP() << "the desktop voice now connects in the background; its failing to connect is not told yet";
-    Start s("[environment]\nlanguage=2000\n[Voice]\nSAPI5=1\n"); // the test entry points the service nowhere
-    EXPECT_TRUE(s.window->windowTitle().endsWith("(no voice)")) << s.window->windowTitle().toStdString();
-    s.turn();
-    EXPECT_EQ(s.messages, QStringList{"The system voice is not available, because no speech service is running."});
+    struct Case {
+        const char* name;
+        std::optional<FakeSpeechDispatcher::Behaviour> service; // none: nothing listens
+        std::string language;
+        bool knownBeforeTheWindowIsUp;
+        QStringList messages;
+        QString title;
+    };
+    const QString absent = "The system voice is not available, because no speech service answers.";
+    const std::vector<Case> cases = {
+        {"absent", std::nullopt, "2000", false, {absent}, "(no voice)"},
+        {"hung", FakeSpeechDispatcher::Behaviour::neverAnswers, "2000", false, {absent}, "(no voice)"},
+        {"absent, known before the window is up, beside an unknown language", std::nullopt, "1500", true,
+         {"Soubor nastavení uvádí neznámý jazyk číslo 1500. Použije se čeština.\n"
+          "Hlas systému není k dispozici, protože žádná hlasová služba neodpovídá."},
+         "(bez hlasu)"},
+    };
+    for (const Case& c : cases) {
+        std::optional<FakeSpeechDispatcher> service;
+        if (c.service)
+            service.emplace(FakeSpeechDispatcher::Options{*c.service});
+        Start s("[environment]\nlanguage=" + c.language + "\n[Voice]\nSAPI5=1\n");
+        const DesktopVoice* voice = s.window->speech().voice5.get();
+        ASSERT_TRUE(voice);
+        if (c.knownBeforeTheWindowIsUp) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return s.window->windowTitle().endsWith(c.title); }, 30000)) << c.name;
+            EXPECT_TRUE(s.messages.isEmpty()) << c.name;
+        }
+        s.turn();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !s.messages.isEmpty(); }, 30000)) << c.name;
+        EXPECT_FALSE(voice->working()) << c.name;
+        EXPECT_TRUE(s.window->windowTitle().endsWith(c.title)) << c.name << ": " << s.window->windowTitle().toStdString();
+
+        // Once per start: switching the desktop voice off and on again tells nothing new.
+        s.window->usesapi5submenu->trigger();
+        s.window->usesapi5submenu->trigger();
+        s.turn();
+        EXPECT_EQ(s.messages, c.messages) << c.name;
+    }
+}
+
+// Without its service the desktop voice is silent, and so is a screen reader speaking through
+// the same service: the embedded voice tells it, in the voice saved for it, else its default one.
+TEST(StartupFaults, TheDesktopVoiceWithoutASpeechServiceIsSpokenByTheEmbeddedVoice)
+{
+    struct Case {
+        std::string savedVoice;
+        std::string selected;
+    };
+    for (const Case& c : std::vector<Case>{{"English", "select id-English"}, {"", "select id-Slovak"}}) {
+        MockEnum* engine = nullptr;
+        Start s("[environment]\nlanguage=2000\n[voice]\nvoiceallowed=1\n[Voice]\nSAPI5=1\nperson=" + c.savedVoice
+                    + "\n",
+                mockEngines(engine));
+        ASSERT_TRUE(engine);
+        s.turn();
+        const std::string notice = "text The system voice is not available, because no speech service answers.";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->log.empty() && engine->log.back() == notice; }, 30000))
+            << c.savedVoice;
+        EXPECT_EQ(std::count(engine->log.begin(), engine->log.end(), c.selected), 1) << c.savedVoice;
+        EXPECT_TRUE(s.messages.isEmpty());
+        EXPECT_TRUE(s.window->windowTitle().endsWith("(no voice)"));
+    }
 }
 
 // Without a sound device nothing can speak: the box tells it and the title keeps saying it.
@@ -160,6 +227,51 @@ TEST(StartupFaultsDeathTest, NoSoundDeviceIsToldInABoxAndTheTitle)
             std::_Exit(told && titled ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A speech-dispatcher that accepts and never answers, with the desktop voice chosen: the window
+// opens while the connection hangs, a run still speaks (the text counts as spoken once the
+// service is given up), and both ways out end the process. Each in a fresh process, so that a
+// hang ends in the watchdog's alarm instead of holding the test run.
+TEST(StartupFaultsDeathTest, AHungSpeechServiceHoldsNeitherTheWindowNorTheEnd)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Ending {
+        const char* name;
+        std::function<void(std::unique_ptr<Start>&)> end; // never returns
+    };
+    const std::vector<Ending> endings = {
+        {"ending during a run",
+         [](std::unique_ptr<Start>& s) {
+             MainWindow& window = *s->window;
+             window.storedprogram = [&window](TavCommands& machine) {
+                 machine.print("dobry den", 0);
+                 window.endProcess();
+             };
+             window.StartsubmenuClick();
+             std::_Exit(1); // the run went on after its end
+         }},
+        {"closing the window",
+         [](std::unique_ptr<Start>& s) {
+             s->window->close();
+             s.reset();
+             std::exit(0); // as main returns: destructors, then every stream flushed
+         }},
+    };
+    for (const Ending& ending : endings) {
+        EXPECT_EXIT(
+            {
+                ::alarm(120);
+                FakeSpeechDispatcher hung({FakeSpeechDispatcher::Behaviour::neverAnswers});
+                auto s = std::make_unique<Start>("[environment]\nlanguage=2000\n[Voice]\nSAPI5=1\n");
+                s->turn();
+                if (!QTest::qWaitFor([&hung] { return hung.connections() > 0; }, 60000))
+                    std::_Exit(2);
+                ending.end(s);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << ending.name;
+    }
 }
 
 } // namespace

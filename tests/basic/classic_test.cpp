@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Classic, BookListings, ::testing::Values(
     BookListing{"data", true},
     BookListing{"input", true},
     BookListing{"functions", true},
+    BookListing{"extras", true},
     BookListing{"crunched", false}
 ), [](const ::testing::TestParamInfo<BookListing>& param) { return std::string(param.param.name); });
 
@@ -199,6 +200,10 @@ TEST(Crunching, ReadsACrunchedListingCrunchedAndKeepsNamesThatHoldKeywords)
     EXPECT_EQ(runClassic("10 A=1:B=1:IFA=BTHEN30\n20 PRINT \"NO\"\n30 FORI=1TO2:PRINTI;:NEXTI"), " 1  2\n");
     // Without crunched lines, names that hold keywords keep them.
     EXPECT_EQ(runClassic("10 TOTAL=3: FORMAT=4: ORDER=5\n20 PRINT TOTAL;FORMAT;ORDER"), " 3  4  5\n");
+    // GO TO and GO SUB may be written apart, crunched or not, beside names that start with GO.
+    EXPECT_EQ(runClassic("10 A=0:IFA=0THENGO TO 30\n20 PRINT \"NO\"\n30 GO  SUB 50:PRINT\"BACK\":END\n50 RETURN"),
+              "BACK\n");
+    EXPECT_EQ(runClassic("10 GOX = 2: GO TO 30\n20 PRINT \"NO\"\n30 PRINT GOX"), " 2\n");
 }
 
 TEST(ClassicRun, ArraysAreSeparateFromVariablesAndRandomNumbersRepeatFromASeed)
@@ -218,6 +223,16 @@ TEST(ClassicRun, StopAndClsAndPrintAtTheScreenEdge)
     // and wraps there when it is longer than a line
     EXPECT_EQ(runClassic("10 PRINT \"ABCDE\";STRING$(100,\"X\")"),
               "ABCDE\n" + std::string(80, 'X') + "\n" + std::string(20, 'X') + "\n");
+}
+
+// CHR$(7) is heard, as the old machines' bell: the machine's beep where it stands in the text.
+TEST(ClassicRun, TheBellCharacterBeeps)
+{
+    Machine m;
+    m.run(parseListing("10 PRINT \"A\";CHR$(7);\"B\": PRINT CHR$(7)", "listing", Dialect::Classic), {});
+    EXPECT_EQ(m.machine.screen.line(0).substr(0, 3), "AB ");
+    EXPECT_EQ(m.speech.spoken, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(std::count(m.sounds.log.begin(), m.sounds.log.end(), "beep wait"), 2);
 }
 
 TEST(ClassicRun, InputWithASemicolonKeepsTheCursorOnTheLine)
@@ -303,6 +318,11 @@ INSTANTIATE_TEST_SUITE_P(Classic, ClassicErrors, ::testing::Values(
     ErrorCase{"10 A(1,2,3,4,5,6,7,8,9)=1", "Line 10: syntax error: more than 8 subscripts"},
     ErrorCase{"10 LINE INPUT A", "Line 10: type mismatch"},
     ErrorCase{"10 PRINT USING \"##\"; TAB(3)", "Line 10: syntax error: TAB and SPC cannot follow USING"},
+    ErrorCase{"10 MID$(A,1)=\"X\"", "Line 10: type mismatch"},
+    ErrorCase{"10 SWAP A,B$", "Line 10: type mismatch"},
+    ErrorCase{"10 SWAP A%,B", "Line 10: type mismatch"},
+    ErrorCase{"10 OPTION BASE 2", "Line 10: syntax error: OPTION BASE takes 0 or 1"},
+    ErrorCase{"10 PRINT &H10000", "Line 10: overflow"},
     // found while running
     ErrorCase{"10 DIM A(3)\n20 A(4)=1", "Line 20: subscript out of range"},
     ErrorCase{"10 A(11)=1", "Line 10: subscript out of range"},
@@ -316,6 +336,10 @@ INSTANTIATE_TEST_SUITE_P(Classic, ClassicErrors, ::testing::Values(
     ErrorCase{"10 PRINT CHR$(256)", "Line 10: illegal function call"},
     ErrorCase{"10 PRINT ASC(\"\")", "Line 10: illegal function call"},
     ErrorCase{"10 PRINT EXP(1000)", "Line 10: overflow"},
+    ErrorCase{"10 A$=\"AB\": MID$(A$,3)=\"X\"", "Line 10: illegal function call"},
+    ErrorCase{"10 ERASE A", "Line 10: illegal function call"},
+    ErrorCase{"10 X%=32767.5", "Line 10: overflow"},
+    ErrorCase{"10 READ A%(1)\n20 DATA -40000", "Line 10: overflow"},
     ErrorCase{"10 PRINT 1\\0", "Line 10: division by zero"},
     ErrorCase{"10 PRINT USING \"##\"; \"A\"", "Line 10: type mismatch"},
     ErrorCase{"10 PRINT USING \"AB\"; 1", "Line 10: illegal function call"}

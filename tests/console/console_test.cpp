@@ -77,25 +77,34 @@ TEST(Console, PlaysAClassicListingFoundFromItsTextOrNamed)
     EXPECT_EQ(own.err, "Line 10: syntax error: variable expected\n");
 }
 
-// A game written as the books print them, played to its end: the text of the player is the
-// text PC-BASIC shows for the same entries.
-TEST(Console, PlaysABookGameToItsEndAsPcBasicDoes)
+// Games written as the books print them, played to their end with scripted entries
+// (name.in, one a line): the player's text is name.out and what PC-BASIC shows for them.
+class BookGames : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BookGames, ArePlayedToTheirEndAsPcBasicPlaysThem)
 {
-    const std::vector<std::string> entries = {"50", "25", "37", "YES", "90", "80", "81", "NO"};
-    std::string typed;
-    for (const std::string& entry : entries)
-        typed += entry + "\n";
-    const Outcome o = play(listing("hilo.bas"), typed);
+    const std::string base = std::string(TAVENA_CONSOLE_LISTINGS) + "/" + GetParam();
+    const std::string typed = slurp(base + ".in");
+    const Outcome o = play(listing((std::string(GetParam()) + ".bas").c_str()), typed);
     EXPECT_EQ(o.status, 0) << o.err;
     std::string shown;
     std::istringstream lines(o.out);
     for (std::string line; std::getline(lines, line);)
         shown += line.erase(line.find_last_not_of(' ') + 1) + "\n";
-    EXPECT_EQ(shown, slurp(std::string(TAVENA_CONSOLE_LISTINGS) + "/hilo.out"));
+    EXPECT_EQ(shown, slurp(base + ".out"));
     if (!pcBasicInstalled())
         GTEST_SKIP() << "PC-BASIC is not installed";
-    EXPECT_EQ(pcBasicOutput(slurp(std::string(TAVENA_CONSOLE_LISTINGS) + "/hilo.bas"), entries), shown);
+    std::vector<std::string> entries;
+    std::istringstream typedLines(typed);
+    for (std::string entry; std::getline(typedLines, entry);)
+        entries.push_back(entry);
+    EXPECT_EQ(pcBasicOutput(slurp(base + ".bas"), entries), shown);
 }
+
+// An adventure (rooms and objects in DATA, words cut with INSTR and MID$), a five-year
+// economy (PRINT USING, DEF FN, integer variables, re-asked entries) and a take-away game
+// (WHILE, MID$ as a statement, SWAP, GO TO and GO SUB apart, the bell).
+INSTANTIATE_TEST_SUITE_P(Console, BookGames, ::testing::Values("cave", "grain", "sticks"));
 
 TEST(Console, AMissingListingIsReported)
 {

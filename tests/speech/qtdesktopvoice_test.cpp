@@ -16,11 +16,13 @@ struct DesktopVoiceFixture {
     {
         voice.StartStream = [this] { events.push_back("start"); };
         voice.EndStream = [this] { events.push_back("end"); };
+        voice.Silent = [this] { ++silent; };
     }
     bool ended() const { return !events.empty() && events.back() == "end"; }
     bool waitForEnd() { return QTest::qWaitFor([this] { return ended(); }, 20000); }
 
     std::vector<std::string> events;
+    int silent = 0; // how often it said the service is not there
     QtDesktopVoice voice;
 };
 
@@ -44,6 +46,8 @@ TEST_P(DesktopVoiceServices, TextsWaitForTheConnectionAndAreSpokenInOrder)
     ASSERT_TRUE(f.waitForEnd());
     EXPECT_EQ(f.events, (std::vector<std::string>{"start", "end"}));
     EXPECT_EQ(service.spoken(), (std::vector<std::string>{"dobrý deň", "ahoj"}));
+    EXPECT_EQ(f.silent, 0);
+    EXPECT_TRUE(f.voice.working());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +66,8 @@ TEST(QtDesktopVoice, WithoutASpeechServiceEveryTextCountsAsSpoken)
 
     ASSERT_TRUE(f.waitForEnd());
     EXPECT_EQ(f.events, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(f.silent, 1) << "said before the end";
+    EXPECT_FALSE(f.voice.working());
 }
 
 TEST(QtDesktopVoice, AServiceThatNeverAnswersHoldsNoWaitForeverAndNoClosing)
@@ -75,6 +81,8 @@ TEST(QtDesktopVoice, AServiceThatNeverAnswersHoldsNoWaitForeverAndNoClosing)
         f.events.clear();
         f.voice.Speak("znova", DesktopVoice::kAsync);
         ASSERT_TRUE(f.waitForEnd()) << "once given up, texts count as spoken";
+        EXPECT_EQ(f.silent, 1) << "said once, when given up";
+        EXPECT_FALSE(f.voice.working());
     }
     EXPECT_EQ(service.connections(), 1);
     EXPECT_TRUE(service.spoken().empty());
