@@ -69,6 +69,8 @@ void Parser::classicAssignment(const std::string& name)
 {
     if (name == "mid$" && m_lexer->peek().kind == Tok::LParen)
         return midAssignment();
+    if (screenSetting(name))
+        return;
     if (m_lexer->peek().kind != Tok::LParen && !name.ends_with('%')) {
         if (findBuiltin(name, m_dialect))
             syntaxError(name + " is a built-in function");

@@ -257,4 +257,33 @@ void Parser::optionBase()
     m_lexer->next();
 }
 
+// clear-sizes: [expr] ["," [expr] ["," expr]] after CLEAR: the string space and stack sizes
+// of the old machines, which have all they need here.
+void Parser::memorySizes()
+{
+    for (int i = 0; i < 3 && !endsStatement(m_lexer->peek().kind); ++i) {
+        if (m_lexer->peek().kind != Tok::Comma)
+            numberExpr();
+        if (!m_lexer->accept(Tok::Comma))
+            break;
+    }
+}
+
+// KEY OFF, KEY ON (the function key line) and WIDTH n, which listings of the PC era put at
+// their start: the machine has no key line and a screen of 80 columns, so they do nothing.
+// The words are no keywords, so KEY and WIDTH stay names elsewhere.
+bool Parser::screenSetting(const std::string& name)
+{
+    const Token& next = m_lexer->peek();
+    if (name == "key" && (next.kind == Tok::On || (next.kind == Tok::Name && next.text == "off"))) {
+        m_lexer->next();
+        return true;
+    }
+    if (name == "width" && next.kind == Tok::Number) {
+        numberExpr();
+        return true;
+    }
+    return false;
+}
+
 } // namespace tavena::basic

@@ -187,7 +187,11 @@ std::optional<size_t> Parser::statement()
     case Tok::For: forStatement(); break;
     case Tok::Next: nextStatement(); break;
     case Tok::EndKw: emit(Op::End); break;
-    case Tok::Clear: emit(Op::Clear); break;
+    case Tok::Clear:
+        emit(Op::Clear);
+        if (classic())
+            memorySizes();
+        break;
     case Tok::Randomize: {
         Statement& s = emit(Op::Randomize);
         if (classic() && !endsStatement(m_lexer->peek().kind))

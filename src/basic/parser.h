@@ -120,6 +120,8 @@ private:
     void swapStatement();
     void eraseStatement();
     void optionBase();
+    void memorySizes();
+    bool screenSetting(const std::string& name);
     void classicPrint();
     void printUsing();
     void printItems(std::vector<PrintItem>& items);

@@ -225,6 +225,14 @@ TEST(ClassicRun, StopAndClsAndPrintAtTheScreenEdge)
               "ABCDE\n" + std::string(80, 'X') + "\n" + std::string(20, 'X') + "\n");
 }
 
+// What the old machines needed set up does nothing here, and its words stay names elsewhere.
+TEST(ClassicRun, MachineSetUpStatementsAreReadAndChangeNothing)
+{
+    EXPECT_EQ(runClassic("10 A=1: CLEAR 500: PRINT A: B=2: CLEAR ,,1000: PRINT B"), " 0\n 0\n");
+    EXPECT_EQ(runClassic("10 KEY OFF: WIDTH 80: PRINT \"GO\": KEY ON\n20 KEY=3: WIDTH=4: PRINT KEY;WIDTH"),
+              "GO\n 3  4\n");
+}
+
 // CHR$(7) is heard, as the old machines' bell: the machine's beep where it stands in the text.
 TEST(ClassicRun, TheBellCharacterBeeps)
 {
@@ -263,7 +271,8 @@ TEST(ClassicRobustness, AnyTextGivesAProgramOrAMessage)
         "PRINT", "IF", "THEN", "GOTO", "GOSUB", "RETURN", "FOR", "TO", "NEXT", "ON", "INPUT", "DIM", "READ",
         "DATA", "RESTORE", "DEF", "FN", "WHILE", "WEND", "LINE", "USING", "TAB(", "SPC(", "A", "B$", "A(",
         "B$(", "FNA(", "X", "=", "<", "+", "-", "*", "/", "\\", "^", "(", ")", ",", ";", ":", "\"#.#\"",
-        "1", "2", "10", "20", "MID$(", "INSTR(", "STRING$(", "CHR$(", "RND", "VAL(", "?", "REM", "'", "\""};
+        "1", "2", "10", "20", "MID$(", "INSTR(", "STRING$(", "CHR$(", "RND", "VAL(", "?", "REM", "'", "\"",
+        "SWAP", "ERASE", "OPTION", "BASE", "GO", "SUB", "&H", "&O7", "A%", "CINT("};
     std::mt19937 random(4321);
     for (int trial = 0; trial < 2000; ++trial) {
         const std::string blank = trial % 2 ? " " : "";
