@@ -26,6 +26,10 @@ void AppHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
 
 void AppHost::sleep(int ms)
 {
+    if (sleepEnds) {
+        wait(sleepEnds, ms, QEventLoop::AllEvents);
+        return;
+    }
     // Qt keeps the excluded input queued, in order, for the next pass that takes it; meanwhile
     // the windows repaint, the window manager's close and screen readers are served.
     wait([] { return false; }, ms, QEventLoop::ExcludeUserInputEvents);

@@ -20,9 +20,10 @@ TOOLS = ("Xvfb", "openbox", "xdotool", "setxkbmap", "xset")
 # X keycodes (the kernel's key numbers + 8): the same physical keys on every layout.
 KEY = {
     "esc": 9, "backspace": 22, "tab": 23, "enter": 36, "ctrl": 37, "shift": 50, "alt": 64,
-    "space": 65, "f4": 70, "f8": 74, "left": 113, "up": 111, "delete": 119,
+    "space": 65, "f3": 69, "f4": 70, "f5": 71, "f8": 74, "f9": 75, "f10": 76, "f11": 95, "f12": 96,
+    "left": 113, "up": 111, "delete": 119, "c": 54,
     "s": 39, "d": 40, "f": 41, "j": 44, "k": 45, "l": 46,  # the dot keys' places
-    "x": 53, "comma": 59, "slash": 61, "r": 27, "q": 24, "pause": 127,
+    "x": 53, "comma": 59, "slash": 61, "r": 27, "pause": 127,
 }
 # Braille dots 1 to 6 on the places of F, D, S, J, K, L.
 DOT_KEYS = {1: KEY["f"], 2: KEY["d"], 3: KEY["s"], 4: KEY["j"], 5: KEY["k"], 6: KEY["l"]}
@@ -33,6 +34,7 @@ LAYOUTS = {"us": ["us"], "cz": ["cz"], "sk": ["sk"], "dvorak": ["us", "-variant"
 MAIN_TITLE = "tavena - "
 DIALOG_TITLE = "Vlož data"
 REVIEW_TITLE = "Obrazovka"
+HISTORY_TITLE = "Historie řeči"
 CHOOSER_TITLE = "Otevřít program"
 
 
@@ -201,7 +203,7 @@ def speech_ms(x, rate, threshold=100):
 class Program:
     """The built program in its own run folder, started on the desktop with its output recorded."""
 
-    def __init__(self, desktop, binary, data_dir, sound_bank, braillekeys=True, examples_dir=None, listing=None):
+    def __init__(self, desktop, binary, data_dir, sound_bank, braillekeys=True, examples_dir=None):
         self.desktop = desktop
         self.dir = tempfile.mkdtemp(prefix="run-", dir=desktop.dir)
         exe = os.path.join(self.dir, "tavena")
@@ -226,7 +228,7 @@ class Program:
         os.mkdir(runtime, 0o700)
         self.log = open(os.path.join(self.dir, "output.txt"), "w")
         self.process = subprocess.Popen(
-            [exe] + ([listing] if listing else []), cwd=self.dir, stdout=self.log, stderr=subprocess.STDOUT,
+            [exe], cwd=self.dir, stdout=self.log, stderr=subprocess.STDOUT,
             env=desktop.env({
                 "QT_QPA_PLATFORM": "xcb",
                 "XDG_RUNTIME_DIR": runtime,
@@ -314,6 +316,15 @@ class Program:
         if now - since < tail:
             return False
         return speech_ms(self.heard(now - tail, now), rate) == 0
+
+    def wait_for_quiet(self, seconds=0.3, timeout=30):
+        """Waits until the program has been silent for a while from now on."""
+        since = self.mark()
+        wait_for("quiet", lambda: self.quiet_since(since, seconds), timeout)
+
+    def settings(self):
+        with open(os.path.join(self.dir, "tavena.ini"), encoding="cp1250") as ini:
+            return ini.read()
 
     def wait_for_sound(self, since, timeout=20):
         rate = self.recording.rate() or 44100
