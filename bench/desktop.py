@@ -7,12 +7,14 @@ rows | figure | value | reference | ratio |.
 
   idle     CPU of the program's process (all threads, from /proc) before Start, at the INPUT
            prompt and in the review window; OpenAL on its null backend (a device that mixes
-           like a sound card, without one). Reference: a bare Qt window, same measurement.
+           like a sound card, without one). Reference: a bare Qt window, same measurement; at
+           the INPUT prompt, with a focused line edit beside it (a blinking caret).
   latency  key event sent through XTEST -> first audible sample written by OpenAL's wave
-           writer, read live from a FIFO; and a stop key -> the output falls silent. Main
+           writer, read live from a FIFO; and a stop key -> the output stays silent. Main
            window (the Braille keyboard toggle's signal), entry dialog (a letter's echo),
-           review window (a character's name). Reference: a Qt key handler playing a preloaded
-           OpenAL buffer on OpenAL's default settings.
+           review window (a character's name). Each is timed from the event the program acts
+           on: the press, or the release where it speaks on the release. Reference: a Qt key
+           handler playing a preloaded OpenAL buffer on OpenAL's default settings.
 
   run      runs a command on the same desktop (the start-up benchmark).
 
@@ -37,9 +39,15 @@ import time
 
 class Desktop:
     def __init__(self):
-        self.display = f":{90 + os.getpid() % 100}"
-        self.procs = [subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # Xvfb picks a free display number and writes it to the pipe, so runs side by side
+        # never share a desktop.
+        read, write = os.pipe()
+        self.procs = [subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                        "-nolisten", "tcp"], pass_fds=(write,),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.display = ":" + f.readline().strip()
         os.environ["DISPLAY"] = self.display
         self.wait(lambda: subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL,
                                          stderr=subprocess.DEVNULL).returncode == 0, 10, "Xvfb")
@@ -88,7 +96,9 @@ class Desktop:
         return down, up
 
     def visible_windows(self, pid):
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), ""],
+        # The program's own top-level windows: the window manager's frames carry the client's
+        # pid too, but no class.
+        out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--classname", "."],
                              capture_output=True, text=True).stdout.split()
         return out
 
@@ -158,39 +168,50 @@ def row(figure, value, reference, ratio):
     print(f"| {figure} | {value} | {reference} | {ratio} |", flush=True)
 
 
-def idle(args, desk):
-    d = scratch_rundir(args.rundir)
-    env = {"ALSOFT_DRIVERS": "null"}
-    bare = start([args.bare], d, env)
-    desk.wait(lambda: desk.visible_windows(bare.pid), 20, "the bare window")
+def idle_reference(args, desk, d, env, extra):
+    bare = start([args.bare] + extra, d, env)
+    desk.wait(lambda: len(desk.visible_windows(bare.pid)) >= 1 + len(extra), 20, "the bare window")
     time.sleep(2)
     reference = cpu_percent(bare.pid, args.seconds)
     bare.terminate()
     bare.wait()
+    return reference
+
+
+def idle(args, desk):
+    d = scratch_rundir(args.rundir)
+    env = {"ALSOFT_DRIVERS": "null"}
+    window = idle_reference(args, desk, d, env, [])
+    entry = idle_reference(args, desk, d, env, ["--entry"])
 
     prog = start([args.program], d, env)
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 1, 30, "the main window")
     time.sleep(3)
-    results = [("idle CPU before Start", cpu_percent(prog.pid, args.seconds))]
+    results = [("idle CPU before Start", cpu_percent(prog.pid, args.seconds), "bare Qt window", window)]
     main = desk.visible_windows(prog.pid)[0]
     subprocess.run(["xdotool", "windowactivate", "--sync", main], check=False)
     desk.tap("s", "Control_L")
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 2, 600, "the INPUT prompt")
     time.sleep(3)
-    results.append(("idle CPU at the INPUT prompt", cpu_percent(prog.pid, args.seconds)))
+    results.append(("idle CPU at the INPUT prompt", cpu_percent(prog.pid, args.seconds),
+                    "bare Qt window and a focused line edit", entry))
     desk.tap("Up")
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 3, 30, "the review window")
     time.sleep(6)  # its announcement is spoken first
-    results.append(("idle CPU in the review window", cpu_percent(prog.pid, args.seconds)))
+    results.append(("idle CPU in the review window", cpu_percent(prog.pid, args.seconds), "bare Qt window", window))
     prog.kill()
     prog.wait()
     shutil.rmtree(d, ignore_errors=True)
-    for figure, value in results:
-        row(f"{figure} (goal < 0.2 %)", f"{value:.3f} %", f"bare Qt window {reference:.3f} %",
+    for figure, value, what, reference in results:
+        row(f"{figure} (goal < 0.2 %)", f"{value:.3f} %", f"{what} {reference:.3f} %",
             f"{value / reference:.1f}×" if reference > 0 else "-")
 
 
 # ---------------------------------------------------------------- latency through the wave writer
+
+# How long the output must stay silent after a stop key for the stop to count.
+SILENCE = 0.03
+
 
 class Output:
     """Reads OpenAL's wave writer from a FIFO as it writes, stamping each read with the clock."""
@@ -198,8 +219,9 @@ class Output:
     def __init__(self, fifo):
         self.fifo = fifo
         self.lock = threading.Lock()
-        self.armed = None  # (kind, since)
-        self.result = None
+        self.armed = None  # what is looked for: "sound" or "silence"
+        self.found = None  # the clock at the read that held it
+        self.silent_since = None
         self.tail_loud = False
         threading.Thread(target=self.read, daemon=True).start()
 
@@ -222,27 +244,35 @@ class Output:
                 pending = pending[usable:]
                 loud = [abs(x) > 1e-3 for x in samples]
                 with self.lock:
-                    if self.armed and self.result is None:
-                        kind, since = self.armed
-                        if kind == "sound" and any(loud):
-                            self.result = now - since
-                        elif kind == "silence" and len(loud) >= 64 * 8 and not any(loud[-64 * 8:]):
-                            self.result = now - since
+                    if self.armed == "sound" and self.found is None and any(loud):
+                        self.found = now
+                    elif self.armed == "silence" and self.found is None:
+                        # Silence counts from the read where it begins once it has lasted
+                        # SILENCE seconds: a pause between two words is no stop.
+                        if any(loud[-64 * 8:]):
+                            self.silent_since = None
+                        elif self.silent_since is None or any(loud):
+                            self.silent_since = now
+                        if self.silent_since is not None and now - self.silent_since >= SILENCE:
+                            self.found = self.silent_since
                     self.tail_loud = any(loud[-64 * 8:]) if loud else self.tail_loud
 
     def measure(self, kind, act, timeout=2.0):
-        """act() sends the key and returns its time; the result is seconds to sound or silence."""
+        """act() sends the key and returns the time of the event the program acts on; the result
+        is the seconds from it to sound or silence. The output is watched from before the key
+        leaves, so an answer to an earlier event than the one timed shows as a negative figure."""
         with self.lock:
-            self.armed, self.result = None, None
+            self.armed, self.found, self.silent_since = kind, None, None
         since = act()
-        with self.lock:
-            self.armed = (kind, since)
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             with self.lock:
-                if self.result is not None:
-                    return max(self.result, 0.0)
+                if self.found is not None:
+                    self.armed = None
+                    return self.found - since
             time.sleep(0.001)
+        with self.lock:
+            self.armed = None
         return None
 
     def quiet(self):
@@ -313,16 +343,6 @@ def latency(args, desk):
         settle(desk, out, 0.3)
 
     desk.tap("s", "Control_L")  # Start: the first scene is printed and spoken
-    stop_main = []
-    for _ in range(args.trials):
-        if len(desk.visible_windows(prog.pid)) >= 2:
-            break
-        try:
-            desk.wait(lambda: not out.quiet(), 5, "speech")
-        except RuntimeError:
-            break
-        time.sleep(0.15)
-        stop_main.append(out.measure("silence", lambda: desk.tap("Shift_L")[0]))
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 2, 600, "the INPUT prompt")
     settle(desk, out)
 
@@ -350,13 +370,36 @@ def latency(args, desk):
         settle(desk, out, 0.2)
     prog.kill()
     prog.wait()
+
+    # In the main window, a listing whose PRINT is stopped and which then waits for a key in an
+    # INKEY$ loop, so nothing speaks after the stop (in the game the next PRINT would, at once).
+    listing = os.path.join(d, "stop.bas")
+    with open(listing, "w") as f:
+        f.write('10 PRINT "this sentence goes on for a good while, so that there is time to stop it'
+                ' in the middle of a word, and then some more"\n'
+                '20 k$ = INKEY$: IF k$ = "" THEN 20\n30 GOTO 10\n')
+    prog, out = launch([args.program, listing], 1)
+    stop_main = []
+    for i in range(args.trials):
+        if i > 0:
+            desk.tap("x")  # the INKEY$ loop goes back to the PRINT
+        try:
+            desk.wait(lambda: not out.quiet(), 5, "speech")
+        except RuntimeError:
+            continue
+        time.sleep(0.15)
+        stop_main.append(out.measure("silence", lambda: desk.tap("Shift_L")[0]))
+        settle(desk, out, 0.2)
+    prog.kill()
+    prog.wait()
     shutil.rmtree(d, ignore_errors=True)
 
-    summary("key -> first audible sample, main window (Ctrl+B signal)", main_sound, ref_sound)
-    summary("key -> first audible sample, entry dialog (letter echo)", entry, ref_sound)
-    summary("key -> first audible sample, review window (character, on release)", review, ref_sound)
-    summary("stop key -> silence, main window (speech of a PRINT)", stop_main, ref_silence)
-    summary("stop key -> silence, review window (speech of a line)", stop_review, ref_silence)
+    summary("key -> first audible sample, main window (Ctrl+B signal, from the press)", main_sound, ref_sound)
+    summary("key -> first audible sample, entry dialog (letter echo, from the press)", entry, ref_sound)
+    summary("key -> first audible sample, review window (character's name, spoken on the release, from the release)",
+            review, ref_sound)
+    summary("stop key -> silence, main window (Shift while a PRINT is spoken, from the press)", stop_main, ref_silence)
+    summary("stop key -> silence, review window (Shift while a line is read, from the press)", stop_review, ref_silence)
 
 
 def main():
@@ -376,6 +419,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--trials", type=int, default=20)
     args = parser.parse_args()
+    for name in ("program", "bare", "keysound", "rundir"):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
     desk = Desktop()
     settings = Settings(args.program)
     try:

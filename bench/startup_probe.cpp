@@ -1,6 +1,7 @@
 // Starts as the program does; with --shown, prints the clock once the main window is shown and
 // ends, otherwise runs on like the program.
 
+#include "app/librarywarmup.h"
 #include "app/programwindows.h"
 #include "shownclock.h"
 
@@ -14,8 +15,10 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    tavena::LibraryWarmup warmup;
     const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
     tavena::ProgramWindows windows(locations);
+    warmup.finish();
     // A start-up notice (a benchmark machine may have no sound device) must not wait for a click.
     windows.mainWindow.messageBoxHook = [](const QString&) {};
     windows.mainWindow.show();

@@ -3,6 +3,7 @@
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/qtext.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -25,9 +26,18 @@ void AppHost::waitUntil(const std::function<bool()>& done, int timeoutMs)
 
 void AppHost::sleep(int ms)
 {
+    if (sleepEnds) {
+        wait(sleepEnds, ms, QEventLoop::AllEvents);
+        return;
+    }
     // Qt keeps the excluded input queued, in order, for the next pass that takes it; meanwhile
     // the windows repaint, the window manager's close and screen readers are served.
     wait([] { return false; }, ms, QEventLoop::ExcludeUserInputEvents);
+    // The keys that came meanwhile wait in the window system's queue; glib's dispatcher looks
+    // there only when woken, and their arrival woke it during the pause. Woken now, it hands
+    // them on at the next pass, as it would have after a blocking sleep.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
 }
 
 void AppHost::wait(const std::function<bool()>& done, int timeoutMs, QEventLoop::ProcessEventsFlags flags)

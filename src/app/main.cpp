@@ -1,6 +1,7 @@
 // Program entry: every window, then the event loop until the main window closes.
 
 #include "app/commandline.h"
+#include "app/librarywarmup.h"
 #include "app/programwindows.h"
 #include "app/x11keyrepeat.h"
 #include "app/screenreader.h"
@@ -22,10 +23,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt takes the user's locale for C's number formatting too; the machine formats numbers itself.
     std::setlocale(LC_NUMERIC, "C");
+    tavena::LibraryWarmup warmup;
     tavena::requestDetectableAutoRepeat();
     app.setWindowIcon(tavena::programIcon());
     const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
     tavena::ProgramWindows windows(locations);
+    warmup.finish();
     windows.mainWindow.show();
     const std::unique_ptr<tavena::ScreenReaderProbe> screenReader = tavena::screenReaderProbe();
     screenReader->ask([&windows](bool on) {

@@ -29,7 +29,7 @@ MainWindow::MainWindow(const FileLocations& locations, SpeechService::EnumFactor
     , m_locations(locations)
     , m_profile(locations.settingsFile().string())
     , m_speech(m_host, voiceallowed, usesapi5, engines ? std::move(engines) : MainWindow::speechEngines(m_audio),
-               MainWindow::desktopVoice())
+               desktopVoice())
     , m_machine(m_host, m_recordedSpeech, m_sounds, languagebase)
 {
     setObjectName("mainwindow");

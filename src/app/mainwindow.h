@@ -130,7 +130,8 @@ private:
     void reportFileError(const FileError& error);
     // --- speech (mainwindow_speech.cpp) ---
     static SpeechService::EnumFactory speechEngines(const AlContext& audio);
-    static SpeechService::DesktopFactory desktopVoice();
+    // The desktop voice at the rate and volume the user saved for it.
+    SpeechService::DesktopFactory desktopVoice();
     void initspeech();
     void noteStartupProblems();
     void noteDesktopVoiceSilent();
@@ -275,9 +276,10 @@ public slots:
 private:
     void FormCreateQuickKeys();
     bool quickKey(QuickAction action, QWidget* window);
-    // One tenth of the bar's range up (+1) or down (-1), saved as the voice dialog saves it.
+    // One tenth of the range up (+1) or down (-1) in the voice in use, applied and saved at once.
     void stepVoice(VoiceBar which, int direction);
-    std::vector<std::string> keyHelp() const;
+    // The same step of the desktop voice; false when there is none to change.
+    bool stepDesktopVoice(VoiceBar which, int direction, int& value);
 
     RepeatLast m_repeat;
     HistoryWindow* m_historyWindow = nullptr;

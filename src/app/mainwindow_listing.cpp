@@ -82,12 +82,14 @@ bool MainWindow::runListing(const basic::Program& program)
     };
     m_stopRequested = false;
     m_listingRun = &interpreter;
+    m_host.sleepEnds = [this] { return m_stopRequested; };
     stopprogramsubmenu->setEnabled(true);
     struct Finished {
         MainWindow* window;
         ~Finished()
         {
             window->m_listingRun = nullptr;
+            window->m_host.sleepEnds = nullptr;
             window->stopprogramsubmenu->setEnabled(false);
         }
     } finished{this};
@@ -111,6 +113,11 @@ void MainWindow::stopprogramsubmenuClick()
         return;
     m_stopRequested = true;
     m_listingRun->budgetAtNextStatement();
+    // What the listing waits for ends now: its PAUSE (sleepEnds), and speech and a SOUND as
+    // any other key ends them.
+    m_speech.stopspeech();
+    if (m_machine.soundplaying)
+        m_machine.keyDown();
     // An entry being typed is given up, as the dialog's Cancel does, and a review window opened
     // over it closes too: the run can end only when their loops have.
     while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {

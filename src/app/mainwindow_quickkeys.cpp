@@ -1,9 +1,10 @@
 // Keys beyond the machine's keyboard: repeat the last utterance (twice: spell it), the speech
-// history, the voice's rate and volume, and the help text that lists them. The keys work in the
+// history, the voice's rate and volume, and the key help. The keys work in the
 // main window, the data-entry dialog and the review windows; the Speech menu shows them.
 
 #include "app/mainwindow.h"
 
+#include "app/keyhelp.h"
 #include "dialogs/captions.h"
 #include "dialogs/historywindow.h"
 #include "dialogs/qtext.h"
@@ -119,45 +120,54 @@ void MainWindow::openhistory()
 void MainWindow::openhelp()
 {
     if (m_historyWindow)
-        m_historyWindow->openhelp(keyHelp());
+        m_historyWindow->openhelp(keyHelp(languagebase, {Startsubmenu, openprogramsubmenu, stopprogramsubmenu,
+                                                         braillekeyboarditem, soundssubmenu, Voicesubmenu,
+                                                         usesapi5submenu, environmentsubmenu}));
 }
 
 void MainWindow::stepVoice(VoiceBar which, int direction)
 {
-    // With the voice off there is nothing to change and nothing to hear.
-    if (usesapi5 || !voiceallowed)
-        return;
-    if (!m_speech.speechready)
-        prepareSpeech();
-    if (!m_speech.ttscentral)
-        return;
-    const TrackBar& bar = m_speech.bar(which);
-    m_speech.setBarPosition(which, bar.position + direction * std::max(1, (bar.maximum - bar.minimum) / 10));
-    savevoicesettings();
+    int value = 0;
+    if (usesapi5) {
+        if (!stepDesktopVoice(which, direction, value))
+            return;
+    } else {
+        // With the voice off there is nothing to change and nothing to hear.
+        if (!voiceallowed)
+            return;
+        if (!m_speech.speechready)
+            prepareSpeech();
+        if (!m_speech.ttscentral)
+            return;
+        const TrackBar& bar = m_speech.bar(which);
+        m_speech.setBarPosition(which, bar.position + direction * std::max(1, (bar.maximum - bar.minimum) / 10));
+        savevoicesettings();
+        value = bar.position;
+    }
     const int word = which == VoiceBar::speed ? sid::SpeedWord : sid::VolumeWord;
     m_speech.stopspeech();
-    m_speech.speaknowait(TResourceLocalizer::GetString(languagebase, word) + " " + std::to_string(bar.position));
+    m_speech.speaknowait(TResourceLocalizer::GetString(languagebase, word) + " " + std::to_string(value));
 }
 
-// One line a key: its name and what it does, in the language of the user interface.
-std::vector<std::string> MainWindow::keyHelp() const
+bool MainWindow::stepDesktopVoice(VoiceBar which, int direction, int& value)
 {
-    const auto plain = [this](int id) { return fromQString(withoutMnemonic(uiText(languagebase, id))); };
-    const auto keyName = [](QuickAction action) {
-        return fromQString(quickKeySequence(action).toString(QKeySequence::NativeText));
-    };
-    return {
-        keyName(QuickAction::repeatLast) + ": " + plain(sid::RepeatLastCommand) + ", " +
-            plain(sid::SpellsWhenPressedTwice),
-        keyName(QuickAction::speechHistory) + ": " + plain(sid::SpeechHistoryCommand),
-        keyName(QuickAction::slower) + ": " + plain(sid::SlowerCommand),
-        keyName(QuickAction::faster) + ": " + plain(sid::FasterCommand),
-        keyName(QuickAction::quieter) + ": " + plain(sid::QuieterCommand),
-        keyName(QuickAction::louder) + ": " + plain(sid::LouderCommand),
-        keyName(QuickAction::copyLine) + ": " + plain(sid::CopyLineHelp),
-        keyName(QuickAction::copyAll) + ": " + plain(sid::CopyAllHelp),
-        plain(sid::ReviewScreenHelp),
-    };
+    DesktopVoice* voice = m_speech.voice5.get();
+    if (!voice || !voice->working())
+        return false;
+    // Ten steps from one end to the other, as on the selectable voice's bars.
+    if (which == VoiceBar::speed) {
+        voice->setRate(voice->rate() + direction * (DesktopVoice::kFastest - DesktopVoice::kSlowest) / 10);
+        value = voice->rate();
+    } else {
+        voice->setVolume(voice->volume() + direction * std::max(1, DesktopVoice::kLoudest / 10));
+        value = voice->volume();
+    }
+    try {
+        savedesktopvoicesettings(m_profile, *voice);
+    } catch (const FileError& e) {
+        reportFileError(e);
+    }
+    return true;
 }
 
 } // namespace tavena

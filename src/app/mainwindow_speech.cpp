@@ -24,7 +24,11 @@ SpeechService::EnumFactory MainWindow::speechEngines(const AlContext& audio)
 
 SpeechService::DesktopFactory MainWindow::desktopVoice()
 {
-    return [] { return std::make_unique<QtDesktopVoice>(); };
+    return [this] {
+        auto voice = std::make_unique<QtDesktopVoice>();
+        tavena::loaddesktopvoicesettings(m_profile, *voice);
+        return voice;
+    };
 }
 
 void MainWindow::initspeech()

@@ -5,6 +5,7 @@
 #include "audio/deviceidle.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 typedef struct ALCdevice_struct ALCdevice;
@@ -14,29 +15,39 @@ namespace tavena {
 
 class AlContext {
 public:
-    // Opens the default output device and makes its context current. Without a device the
-    // object is still usable: available() is false and callers play nothing. linger: how long
-    // the device runs on after a sound starts before it may pause.
+    // The default output device is opened, and its context made current, when first asked for
+    // (available() and the rest), so that the program's windows need not wait for it. Without a
+    // device the object is still usable: available() is false and callers play nothing. linger:
+    // how long the device runs on after a sound starts before it may pause.
     explicit AlContext(std::chrono::milliseconds linger = std::chrono::milliseconds(1500));
     ~AlContext();
     AlContext(const AlContext&) = delete;
     AlContext& operator=(const AlContext&) = delete;
 
-    bool available() const { return m_context != nullptr; }
+    // Callers ask this before making any OpenAL object.
+    bool available() const;
     // Why no device could be opened, for a log line; empty when one is open.
-    const std::string& failure() const { return m_failure; }
+    const std::string& failure() const;
 
     // Every source is woken here before it starts and forgotten before it is deleted.
     void wake(unsigned source) const;
     void forget(unsigned source) const;
     // Whether the device is paused because nothing plays.
-    bool sleeping() const { return m_idle && m_idle->paused(); }
+    bool sleeping() const;
 
 private:
-    ALCdevice* m_device = nullptr;
-    ALCcontext* m_context = nullptr;
-    std::string m_failure;
-    std::unique_ptr<DeviceIdle> m_idle;
+    struct Device {
+        ALCdevice* device = nullptr;
+        ALCcontext* context = nullptr;
+        std::string failure;
+        std::unique_ptr<DeviceIdle> idle;
+    };
+    const Device& opened() const;
+    static void open(Device& device, std::chrono::milliseconds linger);
+
+    const std::chrono::milliseconds m_linger;
+    mutable std::once_flag m_opening;
+    mutable Device m_device;
 };
 
 } // namespace tavena

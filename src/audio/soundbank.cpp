@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <set>
+#include <sstream>
 
 namespace tavena {
 namespace {
@@ -87,6 +87,17 @@ public:
     {
         const std::uint16_t lo = u8();
         return static_cast<std::uint16_t>(lo | (u8() << 8));
+    }
+    // Little-endian 16-bit samples, checked for room once.
+    std::vector<std::int16_t> samples(std::size_t count)
+    {
+        need(count * 2);
+        std::vector<std::int16_t> out(count);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.data() + m_pos);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        m_pos += count * 2;
+        return out;
     }
     std::uint32_t u32()
     {
@@ -173,10 +184,7 @@ std::vector<BankWave> decodeSoundBank(const std::string& bytes, const std::strin
         wave.looped = flags & kLoopedFlag;
         wave.sampleRate = in.u32();
         const std::uint32_t samples = in.u32();
-        in.need(std::size_t{samples} * 2);
-        wave.samples.resize(samples);
-        for (std::int16_t& s : wave.samples)
-            s = static_cast<std::int16_t>(in.u16());
+        wave.samples = in.samples(samples);
         if (const std::string problem = problemWith(wave); !problem.empty())
             fail(path, problem);
         if (!names.insert(wave.name).second)
@@ -193,7 +201,9 @@ std::vector<BankWave> readSoundBank(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw SoundBankError("The sound bank " + path + " cannot be opened.");
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::ostringstream whole;
+    whole << file.rdbuf();
+    const std::string bytes = std::move(whole).str();
     if (file.bad())
         throw SoundBankError("The sound bank " + path + " cannot be read.");
     return decodeSoundBank(bytes, path);

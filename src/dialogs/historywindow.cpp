@@ -18,15 +18,17 @@ HistoryWindow::HistoryWindow(const int& languagebase, Speaker& speech, TavComman
 
 void HistoryWindow::openhistory(const SpeechHistory& history)
 {
-    open(history.utterances(), sid::SpeechHistoryCaption, sid::EndOfHistory, sid::HistoryCopied);
+    // The newest utterance is the likeliest wanted: the first Up reads it.
+    open(history.utterances(), sid::SpeechHistoryCaption, sid::EndOfHistory, sid::HistoryCopied, true);
 }
 
 void HistoryWindow::openhelp(const std::vector<std::string>& lines)
 {
-    open(lines, sid::KeysCaption, sid::EndOfHelp, sid::HelpCopied);
+    open(lines, sid::KeysCaption, sid::EndOfHelp, sid::HelpCopied, false);
 }
 
-void HistoryWindow::open(const std::vector<std::string>& lines, int caption, int closing, int allCopied)
+void HistoryWindow::open(const std::vector<std::string>& lines, int caption, int closing, int allCopied,
+                         bool fromEnd)
 {
     setWindowTitle(toQString(text(caption)));
     virtualscrmemo->setAccessibleName(windowTitle());
@@ -34,7 +36,7 @@ void HistoryWindow::open(const std::vector<std::string>& lines, int caption, int
     std::vector<std::string> shown = lines;
     for (std::string& line : shown)
         std::replace_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
-    review({std::move(shown), caption, closing, allCopied});
+    review({std::move(shown), caption, closing, allCopied, fromEnd});
 }
 
 } // namespace tavena

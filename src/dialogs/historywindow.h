@@ -23,7 +23,7 @@ public:
     void openhelp(const std::vector<std::string>& lines);
 
 private:
-    void open(const std::vector<std::string>& lines, int caption, int closing, int allCopied);
+    void open(const std::vector<std::string>& lines, int caption, int closing, int allCopied, bool fromEnd);
 };
 
 } // namespace tavena

@@ -86,7 +86,7 @@ void VirtualScreenWindow::review(Reading reading)
         shown += toQString(line) + '\n';
     }
     virtualscrmemo->setPlainText(shown);
-    virtualscrmemo->moveCursor(QTextCursor::Start);
+    virtualscrmemo->moveCursor(m_reading.fromEnd ? QTextCursor::End : QTextCursor::Start);
 
     playChord();
     m_speech.speaknowait(text(m_reading.caption));

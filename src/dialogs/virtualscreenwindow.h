@@ -51,8 +51,11 @@ protected:
         int caption;
         int closing;
         int allCopied;
+        // Where the caret starts: on the first line, or below the last, so that Up reads the
+        // newest line first.
+        bool fromEnd = false;
     };
-    // Shows the lines with the caret at the start and returns when the window has closed.
+    // Shows the lines with the caret in place and returns when the window has closed.
     void review(Reading reading);
     std::string text(int id) const;
 

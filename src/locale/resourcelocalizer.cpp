@@ -148,7 +148,7 @@ constexpr std::array<Row, sid::Count> kTable = {{
 // their own from id kFirstAddedId on, clear of the table above as it grows.
 constexpr int kFirstAddedId = 200;
 static_assert(sid::Count <= kFirstAddedId, "the added block starts after the table");
-constexpr std::array<Row, 25> kAdded = {{
+constexpr std::array<Row, 38> kAdded = {{
     {"Ř&eč", "Spee&ch", "R&eč"},
     {"&Zopakovat poslední", "&Repeat last", "&Zopakovať posledné"},
     {"&Historie řeči", "Speech &history", "&História reči"},
@@ -178,9 +178,32 @@ constexpr std::array<Row, 25> kAdded = {{
     {"zkopírovat celé okno obrazovky, historie nebo nápovědy",
      "copy the whole screen, history or help window",
      "skopírovať celé okno obrazovky, histórie alebo pomoci"},
-    {"nahoru nebo dolů v hlavním okně: čtení obrazovky",
-     "Up or Down in the main window: read the screen",
-     "hore alebo dole v hlavnom okne: čítanie obrazovky"},
+    {"šipka nahoru, dolů: otevřít okno obrazovky a číst ji",
+     "Up, Down: open the screen window to read the screen",
+     "šípka hore, dole: otvoriť okno obrazovky a čítať ju"},
+    {"Hlavní okno", "Main window", "Hlavné okno"},
+    {"ostatní klávesy během hry: patří hře a každá zastaví hlas i zvuk",
+     "other keys during a game: go to the game, and each stops the voice and a sound",
+     "ostatné klávesy počas hry: patria hre a každá zastaví hlas aj zvuk"},
+    {"apostrof, čárka, a (body 3, 2, 1): v soubojích uhnout vlevo, dopředu, vpravo",
+     "apostrophe, comma, a (dots 3, 2, 1): in the fights, dodge left, forward, right",
+     "apostrof, čiarka, a (body 3, 2, 1): v súbojoch uhnúť vľavo, dopredu, vpravo"},
+    {"Enter nebo F8: potvrdit příkaz", "Enter or F8: accept the command", "Enter alebo F8: potvrdiť príkaz"},
+    {"šipka vlevo, vpravo: znak, s Ctrl slovo", "Left, Right: the character, with Ctrl the word",
+     "šípka vľavo, vpravo: znak, s Ctrl slovo"},
+    {"Backspace, Delete: smazat znak a říct jaký", "Backspace, Delete: delete a character and name it",
+     "Backspace, Delete: zmazať znak a povedať aký"},
+    {"Alt+šipka nahoru: přečíst celý řádek", "Alt+Up: read the whole line", "Alt+šípka hore: prečítať celý riadok"},
+    {"Tab: na tlačítka", "Tab: to the buttons", "Tab: na tlačidlá"},
+    {"F, D, S, J, K, L: Braillovy body 1 až 6, když je Braillova klávesnice zapnutá; mezerník: Braillova mezera",
+     "F, D, S, J, K, L: Braille dots 1 to 6 with the Braille keyboard on; the space bar: the Braille space",
+     "F, D, S, J, K, L: Braillove body 1 až 6, keď je Braillova klávesnica zapnutá; medzerník: Braillova medzera"},
+    {"šipka nahoru, dolů: řádek nad nebo pod", "Up, Down: the line above or below",
+     "šípka hore, dole: riadok nad alebo pod"},
+    {"Home, End: začátek nebo konec řádku", "Home, End: the start or end of the line",
+     "Home, End: začiatok alebo koniec riadku"},
+    {"F2: řádek a sloupec", "F2: line and column", "F2: riadok a stĺpec"},
+    {"Escape: zavřít okno a vrátit se", "Escape: close the window and go back", "Escape: zavrieť okno a vrátiť sa"},
 }};
 
 const Row* rowOf(int id)

@@ -111,6 +111,19 @@ enum : int {
     CopyLineHelp = 222,
     CopyAllHelp = 223,
     ReviewScreenHelp = 224,
+    MainWindowHeading = 225,
+    OtherKeysHelp = 226,
+    DodgeHelp = 227,
+    AcceptHelp = 228,
+    CharacterWordHelp = 229,
+    DeleteHelp = 230,
+    WholeLineHelp = 231,
+    TabHelp = 232,
+    BrailleDotsHelp = 233,
+    LineAboveBelowHelp = 234,
+    HomeEndHelp = 235,
+    PositionHelp = 236,
+    CloseWindowHelp = 237,
 };
 
 } // namespace tavena::sid

@@ -45,7 +45,7 @@ void DesktopSpeechThread::run()
             [this](QTextToSpeech::State state) { emit speakingChanged(state == QTextToSpeech::Speaking); },
             Qt::DirectConnection);
     m_context = &context;
-    emit connected(speech.state() != QTextToSpeech::Error);
+    emit connected(speech.state() != QTextToSpeech::Error, speech.rate(), speech.volume());
     exec();
     m_context = nullptr;
     speech.disconnect();
@@ -67,6 +67,16 @@ void DesktopSpeechThread::say(const QString& text)
 void DesktopSpeechThread::stop()
 {
     request([](QTextToSpeech& speech) { speech.stop(); });
+}
+
+void DesktopSpeechThread::setRate(double rate)
+{
+    request([rate](QTextToSpeech& speech) { speech.setRate(rate); });
+}
+
+void DesktopSpeechThread::setVolume(double volume)
+{
+    request([volume](QTextToSpeech& speech) { speech.setVolume(volume); });
 }
 
 } // namespace tavena

@@ -205,6 +205,7 @@ EspeakEnum::EspeakEnum(EspeakLibrary& library, const AlContext& audio) : m_libra
         int rank;
         std::string name;
         std::string identifier;
+        std::string key; // the name without letter case, made once for the sort
     };
     std::vector<Entry> entries;
     std::map<std::string, int> uses;
@@ -212,16 +213,16 @@ EspeakEnum::EspeakEnum(EspeakLibrary& library, const AlContext& audio) : m_libra
         std::string name = utf8ToCp1250(voice.name);
         name.erase(name.find_last_not_of(' ') + 1);
         ++uses[lowered(name)];
-        entries.push_back({voice.language == "sk" ? 0 : voice.language == "cs" ? 1 : 2, name, voice.identifier});
+        entries.push_back({voice.language == "sk" ? 0 : voice.language == "cs" ? 1 : 2, name, voice.identifier, {}});
     }
     for (Entry& entry : entries) {
         // Names are stored in the settings and matched without letter case, so they must differ.
         if (uses[lowered(entry.name)] > 1)
             entry.name += " (" + entry.identifier + ")";
+        entry.key = lowered(entry.name);
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const std::string la = lowered(a.name), lb = lowered(b.name);
-        return std::tie(a.rank, la, a.identifier) < std::tie(b.rank, lb, b.identifier);
+        return std::tie(a.rank, a.key, a.identifier) < std::tie(b.rank, b.key, b.identifier);
     });
     for (const Entry& entry : entries)
         m_modes.push_back({entry.name, entry.identifier});

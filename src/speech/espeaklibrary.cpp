@@ -2,6 +2,7 @@
 
 #include "speech/speecherror.h"
 
+#include <dlfcn.h>
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
@@ -11,13 +12,69 @@ namespace {
 
 constexpr int kChunkMs = 60; // small chunks, so playback starts while the rest is synthesised
 
+// The library is opened when first used rather than when the program loads: it pulls in a
+// sound server's client and a dozen codecs, a noticeable part of start-up (see LibraryWarmup).
+struct Api {
+    void* handle = nullptr;
+    decltype(&espeak_ng_InitializePath) InitializePath = nullptr;
+    decltype(&espeak_ng_Initialize) Initialize = nullptr;
+    decltype(&espeak_ng_ClearErrorContext) ClearErrorContext = nullptr;
+    decltype(&espeak_ng_InitializeOutput) InitializeOutput = nullptr;
+    decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
+    decltype(&espeak_ng_GetSampleRate) GetSampleRate = nullptr;
+    decltype(&espeak_ng_Terminate) Terminate = nullptr;
+    decltype(&espeak_ListVoices) ListVoices = nullptr;
+    decltype(&espeak_ng_SetVoiceByName) SetVoiceByName = nullptr;
+    decltype(&espeak_ng_SetParameter) SetParameter = nullptr;
+    decltype(&espeak_ng_Synthesize) Synthesize = nullptr;
+    decltype(&espeak_ng_GetStatusCodeMessage) GetStatusCodeMessage = nullptr;
+};
+
+template <typename Function>
+void bind(void* handle, Function& function, const char* name)
+{
+    function = reinterpret_cast<Function>(dlsym(handle, name));
+    if (!function)
+        throw SpeechError(std::string("eSpeak NG lacks ") + name);
+}
+
+Api openApi()
+{
+    Api api;
+    api.handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!api.handle) {
+        const char* why = dlerror();
+        throw SpeechError(std::string("eSpeak NG cannot be loaded: ") + (why ? why : "libespeak-ng.so.1"));
+    }
+    bind(api.handle, api.InitializePath, "espeak_ng_InitializePath");
+    bind(api.handle, api.Initialize, "espeak_ng_Initialize");
+    bind(api.handle, api.ClearErrorContext, "espeak_ng_ClearErrorContext");
+    bind(api.handle, api.InitializeOutput, "espeak_ng_InitializeOutput");
+    bind(api.handle, api.SetSynthCallback, "espeak_SetSynthCallback");
+    bind(api.handle, api.GetSampleRate, "espeak_ng_GetSampleRate");
+    bind(api.handle, api.Terminate, "espeak_ng_Terminate");
+    bind(api.handle, api.ListVoices, "espeak_ListVoices");
+    bind(api.handle, api.SetVoiceByName, "espeak_ng_SetVoiceByName");
+    bind(api.handle, api.SetParameter, "espeak_ng_SetParameter");
+    bind(api.handle, api.Synthesize, "espeak_ng_Synthesize");
+    bind(api.handle, api.GetStatusCodeMessage, "espeak_ng_GetStatusCodeMessage");
+    return api;
+}
+
+// Opened once; it stays loaded until the process ends.
+const Api& api()
+{
+    static const Api opened = openApi();
+    return opened;
+}
+
 // The one place that turns an eSpeak status into an exception.
 void check(espeak_ng_STATUS status, const char* what)
 {
     if (status == ENS_OK)
         return;
     char text[512] = {};
-    espeak_ng_GetStatusCodeMessage(status, text, sizeof text);
+    api().GetStatusCodeMessage(status, text, sizeof text);
     throw SpeechError(std::string("eSpeak NG ") + what + ": " + text);
 }
 
@@ -54,33 +111,37 @@ EspeakLibrary& EspeakLibrary::instance()
 
 EspeakLibrary::EspeakLibrary()
 {
-    espeak_ng_InitializePath(nullptr);
+    api().InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
-    const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    const espeak_ng_STATUS status = api().Initialize(&context);
     if (context)
-        espeak_ng_ClearErrorContext(&context);
+        api().ClearErrorContext(&context);
     check(status, "initialisation");
-    check(espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kChunkMs, nullptr), "output");
-    espeak_SetSynthCallback(onSynth);
-    m_sampleRate = espeak_ng_GetSampleRate();
+    check(api().InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kChunkMs, nullptr), "output");
+    api().SetSynthCallback(onSynth);
+    m_sampleRate = api().GetSampleRate();
 }
 
 EspeakLibrary::~EspeakLibrary()
 {
-    espeak_ng_Terminate();
+    api().Terminate();
 }
 
 std::vector<EspeakVoice> EspeakLibrary::voices()
 {
     std::lock_guard lock(m_mutex);
+    // Listing reads every voice file; the installed voices do not change while we run.
+    if (m_voices)
+        return *m_voices;
     std::vector<EspeakVoice> result;
-    const espeak_VOICE** list = espeak_ListVoices(nullptr);
+    const espeak_VOICE** list = api().ListVoices(nullptr);
     for (int i = 0; list && list[i]; ++i) {
         const espeak_VOICE* voice = list[i];
         // languages holds a priority byte before each language name.
         const char* language = voice->languages && voice->languages[0] ? voice->languages + 1 : "";
         result.push_back({voice->name ? voice->name : "", voice->identifier ? voice->identifier : "", language});
     }
+    m_voices = result;
     return result;
 }
 
@@ -88,13 +149,13 @@ void EspeakLibrary::synthesize(const std::string& utf8, const std::string& voice
                                const EspeakParameters& parameters, const ChunkSink& sink)
 {
     std::lock_guard lock(m_mutex);
-    check(espeak_ng_SetVoiceByName(voiceIdentifier.c_str()), "voice");
-    check(espeak_ng_SetParameter(espeakRATE, parameters.rate, 0), "rate");
-    check(espeak_ng_SetParameter(espeakPITCH, parameters.pitch, 0), "pitch");
-    check(espeak_ng_SetParameter(espeakVOLUME, parameters.volume, 0), "volume");
+    check(api().SetVoiceByName(voiceIdentifier.c_str()), "voice");
+    check(api().SetParameter(espeakRATE, parameters.rate, 0), "rate");
+    check(api().SetParameter(espeakPITCH, parameters.pitch, 0), "pitch");
+    check(api().SetParameter(espeakVOLUME, parameters.volume, 0), "volume");
     SynthesisCall call{&sink};
     const espeak_ng_STATUS status =
-        espeak_ng_Synthesize(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &call);
+        api().Synthesize(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &call);
     if (!(call.stopped && status == ENS_SPEECH_STOPPED))
         check(status, "synthesis");
 }

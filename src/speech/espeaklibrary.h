@@ -1,11 +1,12 @@
 #pragma once
-// eSpeak NG, linked in: one initialisation for the process (the library keeps global state),
-// its voice list, and synthesis into 16-bit PCM chunks. Every call is serialised, so the
-// synthesis thread and the user-interface thread may both use it.
+// eSpeak NG, loaded when first used: one initialisation for the process (the library keeps
+// global state), its voice list, and synthesis into 16-bit PCM chunks. Every call is
+// serialised, so the synthesis thread and the user-interface thread may both use it.
 
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ private:
 
     std::mutex m_mutex;
     int m_sampleRate = 0;
+    std::optional<std::vector<EspeakVoice>> m_voices;
 };
 
 } // namespace tavena

@@ -3,6 +3,9 @@
 #include "locale/codepage.h"
 #include "speech/desktopspeechthread.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavena {
 namespace {
 
@@ -33,16 +36,52 @@ QtDesktopVoice::~QtDesktopVoice()
     DesktopSpeechThread::release(m_thread, kReleaseMs);
 }
 
-void QtDesktopVoice::onConnected(bool working)
+void QtDesktopVoice::onConnected(bool working, double rate, double volume)
 {
-    if (working)
+    if (working) {
         m_service = Service::working;
-    else if (m_service != Service::silent)
+        // What the user chose before the service answered is applied before any text.
+        if (m_rateSet)
+            applyRate();
+        else
+            m_rate = std::clamp(static_cast<int>(std::lround(rate * kFastest)), kSlowest, kFastest);
+        if (m_volumeSet)
+            applyVolume();
+        else
+            m_volume = std::clamp(static_cast<int>(std::lround(volume * kLoudest)), 0, kLoudest);
+    } else if (m_service != Service::silent) {
         becomeSilent();
+    }
     if (!m_saying) {
         m_noAnswer.stop();
         next();
     }
+}
+
+void QtDesktopVoice::setRate(int rate)
+{
+    m_rate = std::clamp(rate, kSlowest, kFastest);
+    m_rateSet = true;
+    if (m_service == Service::working)
+        applyRate();
+}
+
+void QtDesktopVoice::setVolume(int volume)
+{
+    m_volume = std::clamp(volume, 0, kLoudest);
+    m_volumeSet = true;
+    if (m_service == Service::working)
+        applyVolume();
+}
+
+void QtDesktopVoice::applyRate()
+{
+    m_thread->setRate(static_cast<double>(m_rate) / kFastest);
+}
+
+void QtDesktopVoice::applyVolume()
+{
+    m_thread->setVolume(static_cast<double>(m_volume) / kLoudest);
 }
 
 void QtDesktopVoice::becomeSilent()

@@ -24,11 +24,17 @@ public:
     void Speak(const std::string& text, int flags) override;
     // False once the service is known not to answer; a voice still connecting counts as working.
     bool working() const override { return m_service != Service::silent; }
+    void setRate(int rate) override;
+    void setVolume(int volume) override;
+    int rate() const override { return m_rate; }
+    int volume() const override { return m_volume; }
 
 private:
     enum class Service { connecting, working, silent };
 
-    void onConnected(bool working);
+    void onConnected(bool working, double rate, double volume);
+    void applyRate();
+    void applyVolume();
     void becomeSilent();
     void onSpeakingChanged(bool speaking);
     void next();
@@ -39,6 +45,11 @@ private:
     QStringList m_pending;
     bool m_streaming = false;
     bool m_saying = false;
+    // Until the user sets them, the service's own (known once it has connected).
+    int m_rate = 0;
+    int m_volume = kLoudest;
+    bool m_rateSet = false;
+    bool m_volumeSet = false;
     // A service that does not connect, or never answers a text, must not hold a wait forever.
     QTimer m_noAnswer;
 };

@@ -2,15 +2,27 @@
 
 #include "locale/resourcelocalizer.h"
 #include "locale/stringids.h"
+#include "speech/desktopvoice.h"
 #include "speech/lettercase.h"
 #include "speech/speechservice.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tavena {
 namespace {
 
 constexpr const char* kSection = "Voice";
+constexpr const char* kDesktopSpeed = "desktopspeed";
+constexpr const char* kDesktopVolume = "desktopvolume";
+
+std::optional<int> savedInteger(const Profile& profile, const char* key)
+{
+    int value = 0;
+    if (!parseProfileInteger(profile.readString(kSection, key, ""), value))
+        return std::nullopt;
+    return value;
+}
 
 } // namespace
 
@@ -47,6 +59,20 @@ void savevoicesettings(Profile& profile, const SpeechService& speech)
     profile.writeInteger(kSection, "pitch", speech.bar(VoiceBar::pitch).position);
     profile.writeInteger(kSection, "speed", speech.bar(VoiceBar::speed).position);
     profile.writeInteger(kSection, "volume", speech.bar(VoiceBar::volume).position);
+}
+
+void loaddesktopvoicesettings(const Profile& profile, DesktopVoice& voice)
+{
+    if (const std::optional<int> rate = savedInteger(profile, kDesktopSpeed))
+        voice.setRate(*rate);
+    if (const std::optional<int> volume = savedInteger(profile, kDesktopVolume))
+        voice.setVolume(*volume);
+}
+
+void savedesktopvoicesettings(Profile& profile, const DesktopVoice& voice)
+{
+    profile.writeInteger(kSection, kDesktopSpeed, voice.rate());
+    profile.writeInteger(kSection, kDesktopVolume, voice.volume());
 }
 
 } // namespace tavena

@@ -217,6 +217,30 @@ TEST(ListingRun, TheStopKeyEndsATightLoop)
     EXPECT_FALSE(m.window().stopprogramsubmenu->isEnabled());
 }
 
+// The stop key ends at once what the listing waits for, though a PAUSE takes no other keys.
+TEST(ListingRun, TheStopKeyEndsALongPauseOrSound)
+{
+    const struct {
+        const char* what;
+        const char* listing;
+    } cases[] = {
+        {"PAUSE", "10 PAUSE 30000: PRINT \"after\"\n"},
+        {"SOUND", "10 SOUND 440, 30000, 1: PRINT \"after\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machine m;
+        m.dir.write("wait.bas", c.listing);
+        QTimer::singleShot(100, [&] { QTest::keyClick(m.window().printmemo, Qt::Key_Pause); });
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [] { ADD_FAILURE() << "the wait went on after the stop key"; });
+        rescue.start(20000);
+        m.window().runListingFile(QString::fromStdString(m.dir.file("wait.bas")));
+        EXPECT_EQ(m.lastLines(2), (std::vector<std::string>{"Program stopped at line 10", "PRINT \"after\""}));
+    }
+}
+
 TEST(ListingRun, TheStopKeyInTheEntryDialogStopsBeforeTheNextStatement)
 {
     Machine m;

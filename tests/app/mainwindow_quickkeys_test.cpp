@@ -5,16 +5,21 @@
 #include "dialogs/historywindow.h"
 #include "dialogs/onmodal.h"
 #include "dialogs/qtestapp.h"
+#include "fakes/fakespeechdispatcher.h"
 #include "fakes/folderlocations.h"
 #include "locale/codepage.h"
 #include "rundir.h"
 #include "speech/mockengine.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tavena {
@@ -139,6 +144,41 @@ TEST_F(QuickKeysTest, RateAndVolumeMoveATenthOfTheRangeReachTheEngineAndAreSaved
     }
 }
 
+// The desktop voice through a stand-in speech-dispatcher: the saved rate reaches the service
+// when it connects, the keys step it there, and the new values are saved for the next start.
+TEST_F(QuickKeysTest, WithTheDesktopVoiceTheKeysReachItsServiceAndAreSaved)
+{
+    FakeSpeechDispatcher service;
+    const auto told = [&service](const std::string& command) {
+        const Log commands = service.commands();
+        return std::count(commands.begin(), commands.end(), command);
+    };
+    const auto heard = [&service](const std::string& text) {
+        return QTest::qWaitFor([&] {
+            const Log spoken = service.spoken();
+            return !spoken.empty() && spoken.back() == text;
+        }, 20000);
+    };
+    start("[environment]\nlanguage=2000\n[voice]\nvoiceallowed=1\n[Voice]\nSAPI5=1\ndesktopspeed=-40\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told("SET SELF RATE -40") == 1; }, 20000)) << "applied on connecting";
+
+    key(memo(), Qt::Key_F10);
+    EXPECT_TRUE(heard("speed -20"));
+    key(memo(), Qt::Key_F12);
+    key(memo(), Qt::Key_F12);
+    EXPECT_TRUE(heard("volume 178")) << "two steps up from the desktop's own 128";
+    EXPECT_EQ(told("SET SELF RATE -20"), 1);
+
+    const Profile& profile = window->profile();
+    EXPECT_EQ(profile.readInteger("Voice", "desktopspeed", 0), -20);
+    EXPECT_EQ(profile.readInteger("Voice", "desktopvolume", 0), 178);
+    EXPECT_EQ(profile.readString("Voice", "speed", "none"), "none") << "the selectable voice's own are apart";
+    EXPECT_FALSE(engines->central) << "the selectable voice was not touched";
+
+    start(dir.read("tavena.ini"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told("SET SELF RATE -20") == 2; }, 20000)) << "the next start";
+}
+
 TEST_F(QuickKeysTest, WithTheVoiceOffTheVoiceKeysChangeNothing)
 {
     start("[voice]\nvoiceallowed=0\n[Voice]\nperson=Slovak\nspeed=175\n");
@@ -189,6 +229,40 @@ TEST_F(QuickKeysTest, TheKeysNeverReachTheKeyBufferOrTheEdit)
     EXPECT_EQ(dataEntry->inputedit->text(), "sever");
 }
 
+// Help, Keys in each language: every key of the menus and every speech key is named, and no
+// line lacks its text.
+TEST_F(QuickKeysTest, TheKeyHelpNamesEveryMenuKeyAndSpeechKeyInEachLanguage)
+{
+    for (int language : {1000, 2000, 3000}) {
+        start("[environment]\nlanguage=" + std::to_string(language) + "\n[voice]\nvoiceallowed=0\n");
+        QStringList lines;
+        whenShown(history.get(), [&] {
+            lines = history->virtualscrmemo->toPlainText().split('\n');
+            key(history->virtualscrmemo, Qt::Key_Escape);
+        });
+        window->keysitem->trigger();
+        ASSERT_FALSE(lines.isEmpty());
+        lines.removeLast(); // the empty end
+
+        const auto named = [&lines](const QKeySequence& keys) {
+            const QString head = keys.toString(QKeySequence::NativeText) + ": ";
+            return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(head); });
+        };
+        for (const QAction* menu : window->menuBar()->actions()) {
+            for (const QAction* item : menu->menu()->actions()) {
+                if (!item->shortcut().isEmpty()) {
+                    EXPECT_TRUE(named(item->shortcut())) << language << " " << item->text().toStdString();
+                }
+            }
+        }
+        for (const QuickKey& quick : kQuickKeys)
+            EXPECT_TRUE(named(QKeySequence(quick.keys))) << language;
+        EXPECT_TRUE(named(QKeySequence(Qt::ALT | Qt::Key_F4))) << language;
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.trimmed().isEmpty() || line.trimmed().endsWith(':')) << language << " " << line.toStdString();
+    }
+}
+
 TEST_F(QuickKeysTest, HistoryOpensFromTheMainWindowAndTheDataEntryDialogAndCopies)
 {
     start(kEnglishVoice);
@@ -211,7 +285,7 @@ TEST_F(QuickKeysTest, HistoryOpensFromTheMainWindowAndTheDataEntryDialogAndCopie
         OnModal inEntry([&](QDialog*) {
             dataEntry->inputedit->setText("juh");
             whenShown(history.get(), [&] {
-                key(history->virtualscrmemo, Qt::Key_Down);
+                key(history->virtualscrmemo, Qt::Key_Up);
                 key(history->virtualscrmemo, Qt::Key_C, Qt::ControlModifier);
                 key(history->virtualscrmemo, Qt::Key_Escape);
             });

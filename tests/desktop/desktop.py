@@ -20,7 +20,8 @@ TOOLS = ("Xvfb", "openbox", "xdotool", "setxkbmap", "xset")
 # X keycodes (the kernel's key numbers + 8): the same physical keys on every layout.
 KEY = {
     "esc": 9, "backspace": 22, "tab": 23, "enter": 36, "ctrl": 37, "shift": 50, "alt": 64,
-    "space": 65, "f4": 70, "f8": 74, "left": 113, "up": 111, "delete": 119,
+    "space": 65, "f3": 69, "f4": 70, "f5": 71, "f8": 74, "f9": 75, "f10": 76, "f11": 95, "f12": 96,
+    "left": 113, "up": 111, "delete": 119, "c": 54,
     "s": 39, "d": 40, "f": 41, "j": 44, "k": 45, "l": 46,  # the dot keys' places
     "x": 53, "comma": 59, "slash": 61, "r": 27, "pause": 127,
 }
@@ -33,6 +34,7 @@ LAYOUTS = {"us": ["us"], "cz": ["cz"], "sk": ["sk"], "dvorak": ["us", "-variant"
 MAIN_TITLE = "tavena - "
 DIALOG_TITLE = "Vlož data"
 REVIEW_TITLE = "Obrazovka"
+HISTORY_TITLE = "Historie řeči"
 CHOOSER_TITLE = "Otevřít program"
 
 
@@ -314,6 +316,15 @@ class Program:
         if now - since < tail:
             return False
         return speech_ms(self.heard(now - tail, now), rate) == 0
+
+    def wait_for_quiet(self, seconds=0.3, timeout=30):
+        """Waits until the program has been silent for a while from now on."""
+        since = self.mark()
+        wait_for("quiet", lambda: self.quiet_since(since, seconds), timeout)
+
+    def settings(self):
+        with open(os.path.join(self.dir, "tavena.ini"), encoding="cp1250") as ini:
+            return ini.read()
 
     def wait_for_sound(self, since, timeout=20):
         rate = self.recording.rate() or 44100

@@ -160,6 +160,46 @@ class KeysAndClicks(DesktopTest):
         self.assert_ended_with_ram(p, "Alt+F4 on the main window")
 
 
+class SpeechKeys(DesktopTest):
+    """The keys beyond the machine's keyboard, each heard in the recording: repeat, spell, the
+    speech history with its copy keys, the rate and volume keys."""
+
+    def test_each_speech_key_is_heard(self):
+        p = self.run_program("cz", braillekeys=False)
+        p.start()
+        p.dialog()
+
+        def heard(what, *keys, then=None):
+            with self.subTest(what):
+                p.wait_for_quiet()
+                since = p.mark()
+                p.tap(*keys)
+                if then:
+                    then()
+                p.wait_for_sound(since)
+
+        heard("F3 repeats", KEY["f3"])
+        heard("F3 twice spells", KEY["f3"], then=lambda: p.tap(KEY["f3"]))
+
+        def history_shown():
+            desktop.wait_for("the history window", lambda: DESK.windows(desktop.HISTORY_TITLE), 20)
+        heard("F5 opens the history", KEY["f5"], then=history_shown)
+        p.tap(KEY["up"])
+        heard("Ctrl+C copies the line", KEY["ctrl"], KEY["c"])
+        heard("Ctrl+Shift+C copies the history", KEY["ctrl"], KEY["shift"], KEY["c"])
+        p.escape()
+        desktop.wait_for("the history window to close", lambda: not DESK.windows(desktop.HISTORY_TITLE), 20)
+        p.dialog()
+
+        heard("F9 slower", KEY["f9"])
+        self.assertIn("speed=413", p.settings(), "the slower speed is saved")
+        heard("F10 faster", KEY["f10"])
+        heard("F11 quieter", KEY["f11"])
+        self.assertIn("volume=230", p.settings(), "the lower volume is saved")
+        heard("F12 louder", KEY["f12"])
+        self.assertTrue(DESK.windows(desktop.DIALOG_TITLE), "the dialog stays open")
+
+
 class OwnPrograms(DesktopTest):
     def test_open_an_example_by_keys_hear_it_and_stop_it(self):
         p = self.run_program("sk", braillekeys=False, examples=True)

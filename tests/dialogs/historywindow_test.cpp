@@ -1,40 +1,22 @@
 #include "dialogs/historywindow.h"
 
 #include "fakes/fakeclipboard.h"
-#include "fakes/fakehost.h"
-#include "fakes/fakesounds.h"
 #include "locale/codepage.h"
-#include "locale/resourcelocalizer.h"
-#include "qtestapp.h"
-#include "recordingspeaker.h"
-#include "runtime/memory.h"
-#include "runtime/tavcommands.h"
+#include "reviewfixture.h"
 #include "speech/speechhistory.h"
 
 #include <QClipboard>
-#include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace tavena {
 namespace {
 
 using namespace test;
-using Log = std::vector<std::string>;
-
-const Log chord = {"snd15 play", "snd25 play", "snd15 stop", "snd25 stop"};
-
-Log operator+(Log a, const Log& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // The screen review window and the history window over one machine, each run inside its own
 // modal loop by a script that ends with Escape.
-class HistoryWindowTest : public ::testing::Test {
+class HistoryWindowTest : public ReviewFixture {
 protected:
     HistoryWindowTest()
     {
@@ -48,46 +30,21 @@ protected:
 
     void inside(VirtualScreenWindow& reviewer, const std::function<void()>& script)
     {
-        bool ran = false;
-        current = &reviewer;
-        QTimer::singleShot(0, [&] {
-            EXPECT_EQ(QApplication::activeModalWidget(), &reviewer);
-            script();
-            ran = true;
-            QTest::keyClick(reviewer.virtualscrmemo, Qt::Key_Escape);
-        });
-        if (&reviewer == &window)
-            window.openhistory(history);
-        else
-            screen.openvirtualscreen();
-        EXPECT_TRUE(ran);
-        EXPECT_FALSE(reviewer.isVisible());
+        ReviewFixture::inside(
+            reviewer,
+            [&] {
+                if (&reviewer == &window)
+                    window.openhistory(history);
+                else
+                    screen.openvirtualscreen();
+            },
+            script);
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::keyClick(current->virtualscrmemo, k, modifiers);
-    }
-
-    Log heardNow()
-    {
-        Log h = heard(sounds.log);
-        sounds.log.clear();
-        return h;
-    }
-
-    QApplication& app = qtApp();
-    FakeHost host;
-    FakeSounds sounds;
-    RecordingSpeaker speech{sounds.log};
-    int languagebase = kEnglishBase;
-    TavCommands machine{host, speech, sounds, languagebase};
-    Memory memory;
     RecentUtterances history;
     FakeClipboard clipboard;
     VirtualScreenWindow screen{languagebase, speech, machine, memory};
     HistoryWindow window{languagebase, speech, machine, memory};
-    VirtualScreenWindow* current = &window;
 };
 
 TEST_F(HistoryWindowTest, ReadsTheUtterancesLikeTheScreenNewestLast)
@@ -96,9 +53,11 @@ TEST_F(HistoryWindowTest, ReadsTheUtterancesLikeTheScreenNewestLast)
     inside(window, [&] {
         opening = heardNow();
         EXPECT_EQ(window.windowTitle(), "Speech history");
-        key(Qt::Key_Up); // on the first line: marks the edge
+        key(Qt::Key_Up); // from below the newest: the newest first
         key(Qt::Key_Up);
-        EXPECT_EQ(heardNow(), (Log{"say dobrý den", "click16 wait", "say dobrý den"}));
+        key(Qt::Key_Up); // the oldest, on the first line: marks the edge
+        key(Qt::Key_Up);
+        EXPECT_EQ(heardNow(), (Log{"say sever", "say kde si?", "say dobrý den", "click16 wait", "say dobrý den"}));
         key(Qt::Key_Down);
         key(Qt::Key_Down);
         EXPECT_EQ(heardNow(), (Log{"say kde si?", "say sever"}));
@@ -118,19 +77,15 @@ TEST_F(HistoryWindowTest, ReadsTheUtterancesLikeTheScreenNewestLast)
 TEST_F(HistoryWindowTest, AnEmptyHistoryAndUtterancesWithLineBreaks)
 {
     RecentUtterances empty;
-    QTimer::singleShot(0, [&] {
+    ReviewFixture::inside(window, [&] { window.openhistory(empty); }, [&] {
         key(Qt::Key_Down);
         EXPECT_EQ(heardNow(), chord + Log({"nowait Speech history", "say empty line"}));
-        key(Qt::Key_Escape);
     });
-    window.openhistory(empty);
 
     history.record("one\rtwo");
-    QTimer::singleShot(0, [&] {
+    inside(window, [&] {
         EXPECT_EQ(window.virtualscrmemo->document()->blockCount(), 5) << "four utterances, then the empty end";
-        key(Qt::Key_Escape);
     });
-    window.openhistory(history);
 }
 
 TEST_F(HistoryWindowTest, CopiesTheLineOrEverythingAndSaysSo)
@@ -153,6 +108,7 @@ TEST_F(HistoryWindowTest, CopiesTheLineOrEverythingAndSaysSo)
         clipboard.copied.clear();
         VirtualScreenWindow& reviewer = c.history ? window : screen;
         inside(reviewer, [&] {
+            reviewer.virtualscrmemo->moveCursor(QTextCursor::Start);
             for (int i = 0; i < c.line; ++i)
                 key(Qt::Key_Down);
             heardNow();
@@ -171,7 +127,10 @@ TEST_F(HistoryWindowTest, TheSystemClipboardGetsTheTextInUnicode)
     SystemClipboard system;
     window.setClipboard(&system);
     QGuiApplication::clipboard()->clear();
-    inside(window, [&] { window.copyLine(); });
+    inside(window, [&] {
+        window.virtualscrmemo->moveCursor(QTextCursor::Start);
+        window.copyLine();
+    });
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("dobrý den"));
 }
 

@@ -1,26 +1,16 @@
 #include "dialogs/virtualscreenwindow.h"
 
-#include "fakes/fakehost.h"
-#include "fakes/fakesounds.h"
-#include "locale/resourcelocalizer.h"
-#include "qtestapp.h"
-#include "recordingspeaker.h"
-#include "runtime/memory.h"
-#include "runtime/tavcommands.h"
+#include "reviewfixture.h"
 
-#include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace tavena {
 namespace {
 
 using namespace test;
-using Log = std::vector<std::string>;
 
-class ReviewTest : public ::testing::Test {
+class ReviewTest : public ReviewFixture {
 protected:
     ReviewTest()
     {
@@ -30,24 +20,9 @@ protected:
         machine.screen.screenwrite("0123456789abcdef");
     }
 
-    // Opens the window, runs the script inside its modal loop and closes it with Escape.
     void review(const std::function<void()>& script)
     {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            EXPECT_EQ(QApplication::activeModalWidget(), &window);
-            script();
-            ran = true;
-            key(Qt::Key_Escape);
-        });
-        window.openvirtualscreen();
-        EXPECT_TRUE(ran);
-        EXPECT_FALSE(window.isVisible());
-    }
-
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::keyClick(window.virtualscrmemo, k, modifiers);
+        inside(window, [this] { window.openvirtualscreen(); }, script);
     }
 
     void caretTo(int line, int column)
@@ -57,30 +32,8 @@ protected:
         window.virtualscrmemo->setTextCursor(caret);
     }
 
-    Log heardNow()
-    {
-        Log h = heard(sounds.log);
-        sounds.log.clear();
-        return h;
-    }
-
-    QApplication& app = qtApp();
-    FakeHost host;
-    FakeSounds sounds;
-    RecordingSpeaker speech{sounds.log};
-    int languagebase = kEnglishBase;
-    TavCommands machine{host, speech, sounds, languagebase};
-    Memory memory;
     VirtualScreenWindow window{languagebase, speech, machine, memory};
 };
-
-const Log chord = {"snd15 play", "snd25 play", "snd15 stop", "snd25 stop"};
-
-Log operator+(Log a, const Log& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 TEST_F(ReviewTest, OpensWithChordAndCaptionAndClosesWithEndOfScreen)
 {

@@ -100,6 +100,12 @@ std::vector<std::string> FakeSpeechDispatcher::spoken() const
     return m_spoken;
 }
 
+std::vector<std::string> FakeSpeechDispatcher::commands() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_commands;
+}
+
 void FakeSpeechDispatcher::acceptClients()
 {
     while (!m_stopping) {
@@ -161,6 +167,10 @@ void FakeSpeechDispatcher::serve(int client)
                 continue;
             }
             const std::string command = upper(line);
+            if (startsWith(command, "SET ") || command == "SPEAK") {
+                const std::lock_guard lock(m_mutex);
+                m_commands.push_back(line);
+            }
             std::string answer = "200 OK\r\n";
             if (command == "SPEAK") {
                 receiving = true;

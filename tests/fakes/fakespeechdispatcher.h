@@ -40,6 +40,9 @@ public:
 
     // Texts received for speaking, in UTF-8, in order.
     std::vector<std::string> spoken() const;
+    // The settings it was told and the texts it was asked to speak, in order, as sent:
+    // "SET SELF RATE 20", "SPEAK".
+    std::vector<std::string> commands() const;
     // Clients that have connected so far.
     int connections() const { return m_connections; }
 
@@ -58,6 +61,7 @@ private:
     std::vector<std::thread> m_sessions;
     std::vector<int> m_clients;
     std::vector<std::string> m_spoken;
+    std::vector<std::string> m_commands;
 };
 
 } // namespace tavena::test

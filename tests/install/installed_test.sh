@@ -55,7 +55,7 @@ cd "$home"
 env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY=":$display" QT_QPA_PLATFORM=xcb ALSOFT_DRIVERS=null \
     SPEECHD_ADDRESS="unix_socket:$work/no-speechd" SPEECHD_CMD=/bin/false \
     ASAN_OPTIONS="detect_leaks=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-    strace -f -qq -e trace=openat,open,creat,mkdir,rename,unlink -o "$work/calls" "$bin/tavena" 2>"$work/stderr" &
+    strace -ff -qq -e trace=openat,open,creat,mkdir,rename,unlink -o "$work/calls" "$bin/tavena" 2>"$work/stderr" &
 program=$!
 
 window=$(DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --name '^tavena - ' | head -1) \
@@ -71,6 +71,9 @@ DISPLAY=":$display" xdotool windowfocus --sync "$window" key alt+F4
 timeout 60 tail --pid="$program" -f /dev/null || fail "Alt+F4 did not end the program"
 wait "$program" || fail "the program failed: $(cat "$work/stderr")"
 program=""
+# One file per thread: in a shared one, a call another thread interrupts is split over two lines,
+# its result on the second.
+cat "$work"/calls.* >"$work/calls"
 
 # Data files from the installed share folder.
 for data in czech.ebt czech.eky sounds.dat; do

@@ -1,7 +1,7 @@
 #pragma once
 // A selectable-voice engine and a desktop voice for tests: every call is logged as one line,
-// e.g. "reset", "inject \Pit=42\", "text ahoj", "desktop 1 ahoj". The engine ends each text
-// at once unless holdAudio is set; then the test ends it with finish().
+// e.g. "reset", "inject \Pit=42\", "text ahoj", "desktop 1 ahoj", "desktop rate 20". The engine
+// ends each text at once unless holdAudio is set; then the test ends it with finish().
 
 #include "speech/desktopvoice.h"
 #include "speech/ttsengine.h"
@@ -108,9 +108,23 @@ public:
     {
         m_log.push_back("desktop " + std::to_string(flags) + " " + text);
     }
+    void setRate(int rate) override
+    {
+        m_rate = std::clamp(rate, kSlowest, kFastest);
+        m_log.push_back("desktop rate " + std::to_string(m_rate));
+    }
+    void setVolume(int volume) override
+    {
+        m_volume = std::clamp(volume, 0, kLoudest);
+        m_log.push_back("desktop volume " + std::to_string(m_volume));
+    }
+    int rate() const override { return m_rate; }
+    int volume() const override { return m_volume; }
 
 private:
     std::vector<std::string>& m_log;
+    int m_rate = 0;
+    int m_volume = kLoudest;
 };
 
 // An engine factory for the speech service that makes a MockEnum and lets the test reach it.

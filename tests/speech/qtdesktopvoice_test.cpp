@@ -2,6 +2,8 @@
 #include "speech/qtdesktopvoice.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace tavena::test {
@@ -97,6 +99,54 @@ TEST(QtDesktopVoice, PurgeEndsTheStreamAtOnce)
     f.voice.Speak("", DesktopVoice::kPurge);
 
     EXPECT_EQ(f.events, (std::vector<std::string>{"start", "end"}));
+}
+
+// The service's commands that set the rate or volume or speak a text, upper-cased.
+std::vector<std::string> rateVolumeAndTexts(const FakeSpeechDispatcher& service)
+{
+    std::vector<std::string> out;
+    for (std::string command : service.commands()) {
+        std::transform(command.begin(), command.end(), command.begin(), ::toupper);
+        if (command.find(" RATE ") != std::string::npos || command.find(" VOLUME ") != std::string::npos ||
+            command == "SPEAK")
+            out.push_back(command);
+    }
+    return out;
+}
+
+TEST(QtDesktopVoice, ARateAndVolumeSetBeforeTheServiceAnswersComeBeforeTheFirstText)
+{
+    FakeSpeechDispatcher service;
+    DesktopVoiceFixture f;
+
+    f.voice.setRate(50);
+    f.voice.setVolume(0);
+    f.voice.Speak("ahoj", DesktopVoice::kAsync);
+
+    ASSERT_TRUE(f.waitForEnd());
+    EXPECT_EQ(rateVolumeAndTexts(service),
+              (std::vector<std::string>{"SET SELF RATE 50", "SET SELF VOLUME -100", "SPEAK"}));
+}
+
+TEST(QtDesktopVoice, UntilSetTheServiceKeepsItsOwnRateAndVolumeThenChangesReachItClamped)
+{
+    FakeSpeechDispatcher service; // speaks at its normal rate (0) and volume (0 of -100..100)
+    DesktopVoiceFixture f;
+    f.voice.Speak("ahoj", DesktopVoice::kAsync);
+    ASSERT_TRUE(f.waitForEnd());
+    EXPECT_EQ(f.voice.rate(), 0);
+    EXPECT_EQ(f.voice.volume(), 128) << "the middle of the desktop's range";
+
+    f.voice.setRate(500);
+    f.voice.setVolume(-3);
+    EXPECT_EQ(f.voice.rate(), DesktopVoice::kFastest);
+    EXPECT_EQ(f.voice.volume(), 0);
+    f.events.clear();
+    f.voice.Speak("znova", DesktopVoice::kAsync);
+    ASSERT_TRUE(f.waitForEnd());
+
+    EXPECT_EQ(rateVolumeAndTexts(service),
+              (std::vector<std::string>{"SPEAK", "SET SELF RATE 100", "SET SELF VOLUME -100", "SPEAK"}));
 }
 
 } // namespace

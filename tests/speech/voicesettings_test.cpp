@@ -100,5 +100,43 @@ TEST_F(VoiceSettingsTest, SaveWithoutASelectedVoiceWritesNothing)
     EXPECT_FALSE(profile.exists());
 }
 
+// The desktop voice's own keys: only saved values are set, and the voice clamps them.
+TEST_F(VoiceSettingsTest, TheDesktopVoiceGetsOnlyTheRateAndVolumeThatWereSaved)
+{
+    struct Case {
+        const char* file;
+        std::vector<std::string> set;
+    };
+    const Case cases[] = {
+        {"[Voice]\nspeed=300\nvolume=10\n", {}},
+        {"[voice]\nDesktopSpeed=-40\ndesktopvolume=$80\n", {"desktop rate -40", "desktop volume 128"}},
+        {"[Voice]\ndesktopspeed=fast\ndesktopvolume=999\n", {"desktop volume 255"}},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.file);
+        std::vector<std::string> log;
+        MockDesktopVoice voice(log);
+        loaddesktopvoicesettings(profile, voice);
+        EXPECT_EQ(log, c.set) << c.file;
+    }
+}
+
+TEST_F(VoiceSettingsTest, TheDesktopVoiceSettingsSaveBesideTheSelectableVoiceAndReadBack)
+{
+    writeFile("[Voice]\nperson=Czech\nspeed=300\n");
+    std::vector<std::string> log;
+    MockDesktopVoice voice(log);
+    voice.setRate(-20);
+    voice.setVolume(102);
+    savedesktopvoicesettings(profile, voice);
+
+    EXPECT_EQ(profile.readString("Voice", "person", ""), "Czech");
+    EXPECT_EQ(profile.readInteger("Voice", "speed", -1), 300);
+    MockDesktopVoice reread(log);
+    loaddesktopvoicesettings(profile, reread);
+    EXPECT_EQ(reread.rate(), -20);
+    EXPECT_EQ(reread.volume(), 102);
+}
+
 } // namespace
 } // namespace tavena::test
