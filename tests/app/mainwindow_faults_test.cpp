@@ -143,12 +143,12 @@ TEST(StartupFaults, AnUnreadableMemoryImageIsToldOnceAndNeverSavedOver)
 
 // The desktop voice connects in the background: that no service answers is known only later,
 // before the window is up or after it. Either way it is told once, with the other notices when
-// they are still to be told, and the title keeps it.
+// they are still to be told, and the title keeps it. (A hung service leaves its reader thread
+// holding a stream lock for the life of the process: that case has a process of its own below.)
 TEST(StartupFaults, TheDesktopVoiceWithoutASpeechServiceIsToldInABox)
 {
     struct Case {
         const char* name;
-        std::optional<FakeSpeechDispatcher::Behaviour> service; // none: nothing listens
         std::string language;
         bool knownBeforeTheWindowIsUp;
         QStringList messages;
@@ -156,17 +156,13 @@ TEST(StartupFaults, TheDesktopVoiceWithoutASpeechServiceIsToldInABox)
     };
     const QString absent = "The system voice is not available, because no speech service answers.";
     const std::vector<Case> cases = {
-        {"absent", std::nullopt, "2000", false, {absent}, "(no voice)"},
-        {"hung", FakeSpeechDispatcher::Behaviour::neverAnswers, "2000", false, {absent}, "(no voice)"},
-        {"absent, known before the window is up, beside an unknown language", std::nullopt, "1500", true,
+        {"absent", "2000", false, {absent}, "(no voice)"},
+        {"absent, known before the window is up, beside an unknown language", "1500", true,
          {"Soubor nastavení uvádí neznámý jazyk číslo 1500. Použije se čeština.\n"
           "Hlas systému není k dispozici, protože žádná hlasová služba neodpovídá."},
          "(bez hlasu)"},
     };
     for (const Case& c : cases) {
-        std::optional<FakeSpeechDispatcher> service;
-        if (c.service)
-            service.emplace(FakeSpeechDispatcher::Options{*c.service});
         Start s("[environment]\nlanguage=" + c.language + "\n[Voice]\nSAPI5=1\n");
         const DesktopVoice* voice = s.window->speech().voice5.get();
         ASSERT_TRUE(voice);
@@ -230,9 +226,9 @@ TEST(StartupFaultsDeathTest, NoSoundDeviceIsToldInABoxAndTheTitle)
 }
 
 // A speech-dispatcher that accepts and never answers, with the desktop voice chosen: the window
-// opens while the connection hangs, a run still speaks (the text counts as spoken once the
-// service is given up), and both ways out end the process. Each in a fresh process, so that a
-// hang ends in the watchdog's alarm instead of holding the test run.
+// opens while the connection hangs, the box tells it once the service is given up, a run still
+// speaks (the text counts as spoken), and both ways out end the process. Each in a fresh
+// process, so that a hang ends in the watchdog's alarm instead of holding the test run.
 TEST(StartupFaultsDeathTest, AHungSpeechServiceHoldsNeitherTheWindowNorTheEnd)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -267,6 +263,10 @@ TEST(StartupFaultsDeathTest, AHungSpeechServiceHoldsNeitherTheWindowNorTheEnd)
                 s->turn();
                 if (!QTest::qWaitFor([&hung] { return hung.connections() > 0; }, 60000))
                     std::_Exit(2);
+                if (!QTest::qWaitFor([&s] { return !s->messages.isEmpty(); }, 60000)
+                    || s->messages != QStringList{"The system voice is not available, because no speech service answers."}
+                    || !s->window->windowTitle().endsWith("(no voice)"))
+                    std::_Exit(3);
                 ending.end(s);
             },
             ::testing::ExitedWithCode(0), "")
