@@ -34,12 +34,17 @@ class QuickKeysTest : public ::testing::Test {
 protected:
     QuickKeysTest() { placeRunFiles(dir); }
 
-    void start(const std::string& settings)
+    void close()
     {
         // The dialogs are the window's children: they go first.
         history.reset();
         dataEntry.reset();
         window.reset();
+    }
+
+    void start(const std::string& settings)
+    {
+        close();
         dir.write("tavena.ini", settings);
         window = std::make_unique<MainWindow>(places, mockEngines(engines));
         window->storedprogram = [](TavCommands&) {};
@@ -177,6 +182,8 @@ TEST_F(QuickKeysTest, WithTheDesktopVoiceTheKeysReachItsServiceAndAreSaved)
 
     start(dir.read("tavena.ini"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return told("SET SELF RATE -20") == 2; }, 20000)) << "the next start";
+    // The window goes before its service: libspeechd crashes on a reply lost to a closed socket.
+    close();
 }
 
 TEST_F(QuickKeysTest, WithTheVoiceOffTheVoiceKeysChangeNothing)
