@@ -3,10 +3,8 @@
 
 #include "app/librarywarmup.h"
 #include "audio/alcontext.h"
-#include "audio/mixperiod.h"
+#include "mixperiodcheck.h"
 #include "speech/espeaklibrary.h"
-
-#include <AL/alc.h>
 
 #include <gtest/gtest.h>
 
@@ -28,12 +26,7 @@ TEST(LibraryWarmup, TheLibrariesServeTheWindowsThreadAsTheyStartAndKeepTheShortM
     EXPECT_EQ(std::getenv("ALSOFT_CONF"), nullptr) << "the environment is given back";
 
     // OpenAL read its configuration on the warm-up's thread: the period asked for there holds.
-    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
-    ALCint frequency = 0, refresh = 0;
-    alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
-    alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
-    ASSERT_GT(refresh, 0);
-    EXPECT_LE(frequency / refresh, kMixPeriodFrames);
+    expectShortMixPeriod();
 }
 
 } // namespace

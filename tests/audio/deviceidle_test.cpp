@@ -4,9 +4,7 @@
 
 #include "audio/alcontext.h"
 #include "audio/alobjects.h"
-#include "audio/mixperiod.h"
-
-#include <AL/alc.h>
+#include "mixperiodcheck.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +58,7 @@ TEST(DeviceIdle, TheDeviceMixesInShortPeriods)
     setenv("ALSOFT_DRIVERS", "null", 1);
     AlContext audio;
     ASSERT_TRUE(audio.available()) << audio.failure();
-    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
-    ALCint frequency = 0, refresh = 0;
-    alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
-    alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
-    ASSERT_GT(refresh, 0);
-    EXPECT_LE(frequency / refresh, kMixPeriodFrames);
+    expectShortMixPeriod();
 }
 
 } // namespace
