@@ -305,6 +305,18 @@ def settle(desk, out, seconds=0.5):
     time.sleep(seconds)
 
 
+def stop_speech(desk, out, into_speech):
+    """Once speech is heard, stops it with Shift: the time to silence, or nothing if none came."""
+    try:
+        desk.wait(lambda: not out.quiet(), 5, "speech")
+    except RuntimeError:
+        return []
+    time.sleep(into_speech)
+    stopped = out.measure("silence", lambda: desk.tap("Shift_L")[0])
+    settle(desk, out, 0.2)
+    return [stopped]
+
+
 def latency(args, desk):
     d = scratch_rundir(args.rundir)
     fifo = os.path.join(d, "out.fifo")
@@ -361,13 +373,7 @@ def latency(args, desk):
         settle(desk, out, 0.2)
     for _ in range(args.trials):
         desk.tap("Down")  # speaks a line
-        try:
-            desk.wait(lambda: not out.quiet(), 5, "a line")
-        except RuntimeError:
-            continue
-        time.sleep(0.1)
-        stop_review.append(out.measure("silence", lambda: desk.tap("Shift_L")[0]))
-        settle(desk, out, 0.2)
+        stop_review += stop_speech(desk, out, 0.1)
     prog.kill()
     prog.wait()
 
@@ -383,13 +389,7 @@ def latency(args, desk):
     for i in range(args.trials):
         if i > 0:
             desk.tap("x")  # the INKEY$ loop goes back to the PRINT
-        try:
-            desk.wait(lambda: not out.quiet(), 5, "speech")
-        except RuntimeError:
-            continue
-        time.sleep(0.15)
-        stop_main.append(out.measure("silence", lambda: desk.tap("Shift_L")[0]))
-        settle(desk, out, 0.2)
+        stop_main += stop_speech(desk, out, 0.15)
     prog.kill()
     prog.wait()
     shutil.rmtree(d, ignore_errors=True)
