@@ -13,9 +13,10 @@
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    tavena::LibraryWarmup warmup;
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    tavena::LibraryWarmup warmup;
+    warmup.startLibraries();
     const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
     tavena::ProgramWindows windows(locations);
     warmup.finish();

@@ -20,10 +20,11 @@ int main(int argc, char** argv)
     }
     // The desktop speech service is a socket: if it goes away, writing to it must fail, not end us.
     std::signal(SIGPIPE, SIG_IGN);
+    tavena::LibraryWarmup warmup;
     QApplication app(argc, argv);
     // Qt takes the user's locale for C's number formatting too; the machine formats numbers itself.
     std::setlocale(LC_NUMERIC, "C");
-    tavena::LibraryWarmup warmup;
+    warmup.startLibraries();
     tavena::requestDetectableAutoRepeat();
     app.setWindowIcon(tavena::programIcon());
     const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();

@@ -5,27 +5,28 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <condition_variable>
+#include <optional>
+
 namespace tavena {
+namespace {
 
-AlContext::AlContext(std::chrono::milliseconds linger) : m_linger(linger)
-{
-}
+struct OpenedDevice {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::string failure;
+};
 
-const AlContext::Device& AlContext::opened() const
+OpenedDevice openDefaultDevice()
 {
-    std::call_once(m_opening, [this] { open(m_device, m_linger); });
-    return m_device;
-}
-
-void AlContext::open(Device& out, std::chrono::milliseconds linger)
-{
+    OpenedDevice out;
     {
         const MixPeriodRequest shortPeriod;
         out.device = alcOpenDevice(nullptr);
     }
     if (!out.device) {
         out.failure = "no audio output device could be opened";
-        return;
+        return out;
     }
     ALCint frequency = 0;
     alcGetIntegerv(out.device, ALC_FREQUENCY, 1, &frequency);
@@ -39,9 +40,89 @@ void AlContext::open(Device& out, std::chrono::milliseconds linger)
         out.context = nullptr;
         alcCloseDevice(out.device);
         out.device = nullptr;
-        return;
     }
-    out.idle = std::make_unique<DeviceIdle>(out.device, linger);
+    return out;
+}
+
+// The process's first device, opened ahead (AlContext::openAhead) for the first AlContext.
+class AheadDevice {
+public:
+    void open()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_state != State::none)
+                return;
+            m_state = State::opening;
+        }
+        OpenedDevice opened = openDefaultDevice();
+        std::lock_guard lock(m_mutex);
+        m_device = std::move(opened);
+        m_state = State::ready;
+        m_done.notify_all();
+    }
+
+    // The device opened ahead, once; nothing when none was (and none will be now).
+    std::optional<OpenedDevice> take()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_state != State::opening; });
+        const bool ready = m_state == State::ready;
+        m_state = State::taken;
+        if (!ready)
+            return std::nullopt;
+        return std::move(m_device);
+    }
+
+    ~AheadDevice()
+    {
+        if (m_state != State::ready || !m_device.device)
+            return;
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_device.context);
+        alcCloseDevice(m_device.device);
+    }
+
+private:
+    enum class State { none, opening, ready, taken };
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    State m_state = State::none;
+    OpenedDevice m_device;
+};
+
+AheadDevice& aheadDevice()
+{
+    static AheadDevice ahead;
+    return ahead;
+}
+
+} // namespace
+
+AlContext::AlContext(std::chrono::milliseconds linger) : m_linger(linger)
+{
+}
+
+const AlContext::Device& AlContext::opened() const
+{
+    std::call_once(m_opening, [this] { open(m_device, m_linger); });
+    return m_device;
+}
+
+void AlContext::openAhead()
+{
+    aheadDevice().open();
+}
+
+void AlContext::open(Device& out, std::chrono::milliseconds linger)
+{
+    std::optional<OpenedDevice> ahead = aheadDevice().take();
+    OpenedDevice opened = ahead ? std::move(*ahead) : openDefaultDevice();
+    out.device = opened.device;
+    out.context = opened.context;
+    out.failure = std::move(opened.failure);
+    if (out.context)
+        out.idle = std::make_unique<DeviceIdle>(out.device, linger);
 }
 
 bool AlContext::available() const

@@ -24,6 +24,11 @@ public:
     AlContext(const AlContext&) = delete;
     AlContext& operator=(const AlContext&) = delete;
 
+    // Opens the default device and makes its context current, from any thread, for the first
+    // AlContext to take over when it first opens (waiting if the opening is still under way). A
+    // second call, or one after an AlContext has opened its own device, does nothing.
+    static void openAhead();
+
     // Callers ask this before making any OpenAL object.
     bool available() const;
     // Why no device could be opened, for a log line; empty when one is open.

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -18,6 +18,23 @@ std::string fileText(const std::string& path)
     return text.str();
 }
 
+// Whether a configuration text sets the period itself: a line "period_size =" (a std::regex
+// for this cost a noticeable part of the start-up).
+bool setsPeriod(const std::string& text)
+{
+    static constexpr std::string_view kKey = "period_size";
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t key = line.find_first_not_of(" \t");
+        if (key == std::string::npos || line.compare(key, kKey.size(), kKey) != 0)
+            continue;
+        if (const size_t after = line.find_first_not_of(" \t", key + kKey.size());
+            after != std::string::npos && line[after] == '=')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MixPeriodRequest::MixPeriodRequest()
@@ -27,8 +44,7 @@ MixPeriodRequest::MixPeriodRequest()
         m_own = own;
     }
     std::string layer = m_hadOwn ? fileText(m_own) + "\n" : std::string();
-    static const std::regex setsPeriod(R"((^|\n)[ \t]*period_size[ \t]*=)");
-    if (std::regex_search(layer, setsPeriod))
+    if (setsPeriod(layer))
         return;
     // A section header of its own: the keys must land in [general] whatever the file ended with.
     layer += "[general]\nperiod_size = " + std::to_string(kMixPeriodFrames) + "\nperiods = 3\n";

@@ -27,8 +27,12 @@ QtDesktopVoice::QtDesktopVoice(int answerMs)
     });
     connect(m_thread, &DesktopSpeechThread::connected, this, &QtDesktopVoice::onConnected);
     connect(m_thread, &DesktopSpeechThread::speakingChanged, this, &QtDesktopVoice::onSpeakingChanged);
-    m_thread->start();
-    m_noAnswer.start();
+    // From the event loop: connecting costs the service a core for a while (it lists its voices),
+    // which must not slow the windows being built; nothing can be said before they are up.
+    QTimer::singleShot(0, this, [this] {
+        m_thread->start();
+        m_noAnswer.start();
+    });
 }
 
 QtDesktopVoice::~QtDesktopVoice()

@@ -18,6 +18,7 @@ TEST(LibraryWarmup, TheLibrariesServeTheWindowsThreadAsTheyStartAndKeepTheShortM
     setenv("ALSOFT_DRIVERS", "null", 1);
     unsetenv("ALSOFT_CONF");
     LibraryWarmup warmup;
+    warmup.startLibraries();
     // At once, racing the warm-up: each library's first caller waits for its start.
     EXPECT_FALSE(EspeakLibrary::instance().voices().empty());
     AlContext audio;
