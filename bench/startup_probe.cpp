@@ -3,6 +3,7 @@
 
 #include "app/librarywarmup.h"
 #include "app/programwindows.h"
+#include "app/x11keyrepeat.h"
 #include "shownclock.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     warmup.startLibraries();
+    tavena::requestDetectableAutoRepeat();
+    app.setWindowIcon(tavena::programIcon());
     const tavena::SystemFileLocations locations = tavena::SystemFileLocations::forThisProcess();
     tavena::ProgramWindows windows(locations);
     warmup.finish();

@@ -9,18 +9,24 @@ namespace tavena {
 
 LibraryWarmup::LibraryWarmup()
 {
+    // Before the thread starts, while this is the only thread that may read the environment.
+    m_period.emplace();
     m_thread = std::thread([this, mayStart = m_mayStartLibraries.get_future()]() mutable {
         FcInit();
         m_fontsStarted.set_value();
+        AlContext::openAhead();
+        // eSpeak NG is loaded now and started once the locale is chosen. A library that fails
+        // here fails the same way on the user-interface thread, which reports it.
+        try {
+            EspeakLibrary::load();
+        } catch (...) {
+        }
         if (!mayStart.get())
             return;
-        // In the order the windows' start-up asks for them.
         try {
             EspeakLibrary::instance().voices();
         } catch (...) {
-            // The user-interface thread meets the same failure and reports it.
         }
-        AlContext::openAhead();
     });
 }
 
@@ -33,7 +39,6 @@ void LibraryWarmup::startLibraries()
 {
     if (m_libraryStartDecided)
         return;
-    m_period.emplace();
     m_libraryStartDecided = true;
     m_mayStartLibraries.set_value(true);
     m_fontsStarted.get_future().wait();

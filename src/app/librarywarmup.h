@@ -1,10 +1,11 @@
 #pragma once
 // The libraries' own start-up, done on a thread of its own while Qt connects to the display and
 // builds the windows: fontconfig reads its configuration and font caches (the largest part of
-// any Qt window's start), OpenAL reads its configuration and opens the output device, eSpeak NG
-// is loaded (with the sound libraries it depends on), initialised, and lists its voices. The
-// thread touches no machine state and no window; where the user-interface thread gets to a
-// library first, the library's own once-only start makes it wait for the warm-up's.
+// any Qt window's start), OpenAL reads its configuration and opens the output device
+// (AlContext::openAhead), eSpeak NG is loaded (with the sound libraries it depends on),
+// initialised, and lists its voices. The thread touches no machine state and no window; where
+// the user-interface thread gets to a library first, the library's own once-only start makes
+// it wait for the warm-up's.
 
 #include "audio/mixperiod.h"
 
@@ -16,15 +17,16 @@ namespace tavena {
 
 class LibraryWarmup {
 public:
-    // Call first thing, before QApplication: fontconfig starts at once.
+    // Call first thing, before QApplication: fontconfig and OpenAL start at once, and eSpeak NG
+    // is loaded. The mixing period is asked for through the environment (mixperiod.h) until
+    // finish().
     LibraryWarmup();
     ~LibraryWarmup();
     LibraryWarmup(const LibraryWarmup&) = delete;
     LibraryWarmup& operator=(const LibraryWarmup&) = delete;
 
     // Call once QApplication has chosen the locale: eSpeak NG sets the character type when it
-    // starts, and that must come after Qt's choice, as it would without the warm-up. The mixing
-    // period is asked for through the environment (mixperiod.h) until finish(). Then waits
+    // starts, and that must come after Qt's choice, as it would without the warm-up. Then waits
     // until fontconfig has started, which Qt would otherwise start a second time when the first
     // window needs a font.
     void startLibraries();

@@ -103,6 +103,11 @@ int onSynth(short* wav, int count, espeak_EVENT* events)
 
 } // namespace
 
+void EspeakLibrary::load()
+{
+    api();
+}
+
 EspeakLibrary& EspeakLibrary::instance()
 {
     static EspeakLibrary library;

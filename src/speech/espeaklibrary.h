@@ -28,6 +28,9 @@ class EspeakLibrary {
 public:
     // The process's one instance; throws SpeechError when eSpeak cannot start (no data).
     static EspeakLibrary& instance();
+    // Only loads the library (with the libraries it depends on), without starting it: starting
+    // sets the character type of the C locale. Throws SpeechError when it cannot be loaded.
+    static void load();
 
     EspeakLibrary(const EspeakLibrary&) = delete;
     EspeakLibrary& operator=(const EspeakLibrary&) = delete;
