@@ -353,6 +353,11 @@ def latency(args, desk):
     for _ in range(args.trials):  # Ctrl+B plays the Braille keyboard toggle's signal
         main_sound.append(out.measure("sound", lambda: desk.tap("b", "Control_L")[0]))
         settle(desk, out, 0.3)
+    if args.trials % 2:
+        # Ctrl+B toggles the Braille keyboard, and the setting is saved: it must be off again,
+        # or the letters typed below are taken as Braille dots and never echoed.
+        desk.tap("b", "Control_L")
+        settle(desk, out, 0.3)
 
     desk.tap("s", "Control_L")  # Start: the first scene is printed and spoken
     desk.wait(lambda: len(desk.visible_windows(prog.pid)) >= 2, 600, "the INPUT prompt")

@@ -3,6 +3,7 @@
 
 #include "app/librarywarmup.h"
 #include "app/programwindows.h"
+#include "dialogs/aboutbox.h"
 #include "app/x11keyrepeat.h"
 #include "shownclock.h"
 

@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/librarywarmup.h"
 #include "app/programwindows.h"
+#include "dialogs/aboutbox.h"
 #include "app/x11keyrepeat.h"
 #include "app/screenreader.h"
 

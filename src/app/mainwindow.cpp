@@ -50,6 +50,7 @@ void MainWindow::setDataEntryDialog(DataEntryDialog* dialog)
 void MainWindow::FormCreate()
 {
     languagebase = loadlanguage(m_profile);
+    m_startLanguage = languagebase;
 
     // The part of the executable's name before its first dot.
     const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('.', 0, 0);

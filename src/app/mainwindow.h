@@ -209,7 +209,8 @@ private:
 
     // ---- settings dialogs: environment, sounds, about (mainwindow_settings.cpp) ----
 public:
-    void setSettingsDialogs(EnvironmentDialog* environment, SoundsDialog* sounds, AboutBox* about);
+    // The about box is made by the window itself, when first opened.
+    void setSettingsDialogs(EnvironmentDialog* environment, SoundsDialog* sounds);
     Profile& profile() { return m_profile; }
     // When set, messages go here instead of the standard message box (tests).
     std::function<void(const QString& text)> messageBoxHook;
@@ -228,7 +229,8 @@ private:
 
     EnvironmentDialog* m_environmentDialog = nullptr;
     SoundsDialog* m_soundsDialog = nullptr;
-    AboutBox* m_aboutBox = nullptr;
+    AboutBox* m_aboutBox = nullptr; // made when first opened, in the language of the start
+    int m_startLanguage = 0;
     // ---- end of settings dialogs ----
 
     // ---- listings of one's own: open, run, stop (mainwindow_listing.cpp) ----

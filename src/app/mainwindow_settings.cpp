@@ -15,11 +15,10 @@
 
 namespace tavena {
 
-void MainWindow::setSettingsDialogs(EnvironmentDialog* environment, SoundsDialog* sounds, AboutBox* about)
+void MainWindow::setSettingsDialogs(EnvironmentDialog* environment, SoundsDialog* sounds)
 {
     m_environmentDialog = environment;
     m_soundsDialog = sounds;
-    m_aboutBox = about;
     connect(environmentsubmenu, &QAction::triggered, this, &MainWindow::environmentsubmenuClick,
             Qt::UniqueConnection);
     connect(soundssubmenu, &QAction::triggered, this, &MainWindow::soundssubmenuClick, Qt::UniqueConnection);
@@ -113,8 +112,10 @@ void MainWindow::soundssubmenuClick()
 
 void MainWindow::aboutsubmenuClick()
 {
-    if (m_aboutBox)
-        m_aboutBox->exec();
+    // Its captions are those of the start, as those of the windows made at start-up.
+    if (!m_aboutBox)
+        m_aboutBox = new AboutBox(m_startLanguage, this);
+    m_aboutBox->exec();
 }
 
 } // namespace tavena

@@ -16,7 +16,6 @@ ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<B
     , sounds(mainWindow.languagebase, mainWindow.machine(), &mainWindow)
     , virtualScreen(mainWindow.languagebase, mainWindow.speaker(), mainWindow.machine(), mainWindow.memory(),
                     &mainWindow)
-    , about(mainWindow.languagebase, &mainWindow)
     , programChooser(mainWindow.languagebase, mainWindow.speaker(), &mainWindow)
     , brailleDisplay(display ? std::move(display) : std::make_unique<BrlapiDisplay>())
     , brailleFocus(*brailleDisplay)
@@ -29,7 +28,7 @@ ProgramWindows::ProgramWindows(const FileLocations& locations, std::unique_ptr<B
     mainWindow.setDataEntryDialog(&dataEntry);
     mainWindow.setVoiceDialog(&voiceDialog);
     mainWindow.setVirtualScreen(&virtualScreen);
-    mainWindow.setSettingsDialogs(&environment, &sounds, &about);
+    mainWindow.setSettingsDialogs(&environment, &sounds);
     mainWindow.setProgramChooser(&programChooser);
     // The stop key also works while an entry is being typed and in the windows opened over it.
     for (QWidget* over : std::initializer_list<QWidget*>{&dataEntry, &virtualScreen, &history})

@@ -9,7 +9,6 @@
 #include "dialogs/braillefocus.h"
 #include "dialogs/dataentrybraille.h"
 #include "dialogs/reviewbraille.h"
-#include "dialogs/aboutbox.h"
 #include "dialogs/clipboard.h"
 #include "dialogs/dataentrydialog.h"
 #include "dialogs/environmentdialog.h"
@@ -35,7 +34,6 @@ public:
     VoiceDialog voiceDialog;
     SoundsDialog sounds;
     VirtualScreenWindow virtualScreen;
-    AboutBox about;
     ProgramChooser programChooser;
 
     std::unique_ptr<BrailleDisplay> brailleDisplay;

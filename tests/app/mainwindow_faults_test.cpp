@@ -75,7 +75,7 @@ TEST(StartupFaults, AnUnknownLanguageFallsBackToCzechSaysSoAndStaysInTheFile)
 
     // Confirming the environment dialog without picking a language writes nothing.
     EnvironmentDialog environment(s.window->profile(), s.window->languagebase, s.window.get());
-    s.window->setSettingsDialogs(&environment, nullptr, nullptr);
+    s.window->setSettingsDialogs(&environment, nullptr);
     const OnModal onModal([&](QDialog*) { environment.okbitbtn->click(); });
     s.window->environmentsubmenuClick();
     EXPECT_EQ(s.dir.read("tavena.ini"), "[environment]\nlanguage=1500\n");

@@ -28,9 +28,8 @@ struct Program {
         : window(places, [] { return std::unique_ptr<TtsEnum>(); })
         , environment(window.profile(), window.languagebase, &window)
         , sounds(window.languagebase, window.machine(), &window)
-        , about(window.languagebase, &window)
     {
-        window.setSettingsDialogs(&environment, &sounds, &about);
+        window.setSettingsDialogs(&environment, &sounds);
         window.storedprogram = [](TavCommands&) {};
         window.messageBoxHook = [this](const QString& text) { messages << text; };
     }
@@ -38,7 +37,6 @@ struct Program {
     MainWindow window;
     EnvironmentDialog environment;
     SoundsDialog sounds;
-    AboutBox about;
     QStringList messages;
 };
 
@@ -262,13 +260,35 @@ TEST_F(MainWindowSettingsTest, MenuCommandsOpenTheirDialogsFromTheKeyboard)
         EXPECT_EQ(focused, c.focused);
     }
 
-    QDialog* opened = nullptr;
-    const test::OnModal onAbout([&](QDialog* dialog) {
-        opened = dialog;
-        dialog->accept();
-    });
-    p.window.aboutsubmenu->trigger();
-    EXPECT_EQ(opened, &p.about);
+}
+
+TEST_F(MainWindowSettingsTest, AboutIsMadeWhenFirstOpenedWithTheCaptionsOfTheStartAndThenKept)
+{
+    settings.writeInteger("environment", "language", 2000);
+    Program& p = start();
+    {
+        // Spoken texts follow a language picked in this run; captions stay those of the start.
+        const test::OnModal onModal([&](QDialog*) {
+            p.environment.languageitems[2]->click();
+            p.environment.cancelbitbtn->click();
+        });
+        p.window.environmentsubmenuClick();
+    }
+    ASSERT_EQ(p.window.languagebase, 3000);
+
+    QList<QDialog*> opened;
+    for (int i = 0; i < 2; ++i) {
+        const test::OnModal onAbout([&](QDialog* dialog) {
+            opened << dialog;
+            dialog->accept();
+        });
+        p.window.aboutsubmenu->trigger();
+    }
+    ASSERT_EQ(opened.size(), 2);
+    const auto* about = qobject_cast<AboutBox*>(opened[0]);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "About");
+    EXPECT_EQ(opened[1], opened[0]) << "made once";
 }
 
 } // namespace

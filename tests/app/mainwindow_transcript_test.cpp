@@ -41,7 +41,7 @@ protected:
                                                       [] { ADD_FAILURE() << "ended"; }, window.get());
         environment = std::make_unique<EnvironmentDialog>(window->profile(), window->languagebase, window.get());
         window->setDataEntryDialog(dataEntry.get());
-        window->setSettingsDialogs(environment.get(), nullptr, nullptr);
+        window->setSettingsDialogs(environment.get(), nullptr);
         window->storedprogram = [this](TavCommands& machine) {
             machine.print("ahoj", 0);
             const test::OnModal typing([this](QDialog*) {
