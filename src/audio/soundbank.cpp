@@ -2,10 +2,10 @@
 #include "audio/littleendian.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <zlib.h>
 
 namespace tavena {
 namespace {
@@ -19,23 +19,11 @@ constexpr std::uint32_t kHighestRate = 384000;
 constexpr std::uint32_t kMostSamples = 1u << 26;
 constexpr std::uint8_t kLoopedFlag = 1;
 
-// CRC-32 as in zip and PNG (reflected polynomial 0xEDB88320).
-std::uint32_t crc32(const std::string& bytes, std::size_t length)
+// CRC-32 as in zip and PNG, zlib's: several times faster than a byte-wise table, and the bank
+// is checked at every start.
+std::uint32_t checksum(const std::string& bytes, std::size_t length)
 {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i)
-        crc = table[(crc ^ static_cast<std::uint8_t>(bytes[i])) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), length));
 }
 
 [[noreturn]] void fail(const std::string& path, const std::string& reason)
@@ -143,7 +131,7 @@ std::string encodeSoundBank(const std::vector<BankWave>& waves, const std::strin
         for (std::int16_t s : wave.samples)
             putU16(out, static_cast<std::uint16_t>(s));
     }
-    putU32(out, crc32(out, out.size()));
+    putU32(out, checksum(out, out.size()));
     return out;
 }
 
@@ -168,7 +156,7 @@ std::vector<BankWave> decodeSoundBank(const std::string& bytes, const std::strin
 
     Reader trailer(bytes, bytes.size(), path);
     trailer.text(end);
-    if (trailer.u32() != crc32(bytes, end))
+    if (trailer.u32() != checksum(bytes, end))
         fail(path, "its checksum does not match, the file is damaged or truncated");
 
     in.u16(); // reserved
