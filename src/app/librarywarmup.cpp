@@ -14,7 +14,6 @@ LibraryWarmup::LibraryWarmup()
     m_thread = std::thread([this, mayStart = m_mayStartLibraries.get_future()]() mutable {
         FcInit();
         m_fontsStarted.set_value();
-        AlContext::openAhead();
         // eSpeak NG is loaded now and started once the locale is chosen. A library that fails
         // here fails the same way on the user-interface thread, which reports it.
         try {
@@ -41,6 +40,7 @@ void LibraryWarmup::startLibraries()
         return;
     m_libraryStartDecided = true;
     m_mayStartLibraries.set_value(true);
+    m_device = std::thread(&AlContext::openAhead);
     m_fontsStarted.get_future().wait();
 }
 
@@ -50,8 +50,9 @@ void LibraryWarmup::finish()
         m_libraryStartDecided = true;
         m_mayStartLibraries.set_value(false);
     }
-    if (m_thread.joinable())
-        m_thread.join();
+    for (std::thread* thread : {&m_thread, &m_device})
+        if (thread->joinable())
+            thread->join();
     m_period.reset();
 }
 
