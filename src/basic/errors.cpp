@@ -57,17 +57,17 @@ ListingError::ListingError(int line_, std::string machineMessage, std::string st
 {
 }
 
-ListingError::ListingError(std::string source_, int textLine_)
-    : RuntimeError(english(0, ErrorId::NoLineNumber, {}, source_, textLine_))
-    , id(ErrorId::NoLineNumber)
+ListingError::ListingError(std::string source_, int textLine_, ErrorId id_)
+    : RuntimeError(english(0, id_, {}, source_, textLine_))
+    , id(id_)
     , source(std::move(source_))
     , textLine(textLine_)
 {
 }
 
-ListingError ListingError::unnumbered(std::string source_, int textLine_)
+ListingError ListingError::atTextLine(std::string source_, int textLine_, ErrorId id_)
 {
-    return ListingError(std::move(source_), textLine_);
+    return ListingError(std::move(source_), textLine_, id_);
 }
 
 std::string ListingError::localised(int languagebase) const

@@ -54,8 +54,8 @@ public:
     ListingError(int line, SyntaxDetail syntax);
     // An error the machine raised, in its own words.
     ListingError(int line, std::string machineMessage, std::string statement);
-    // A text line of a listing file that has no line number.
-    static ListingError unnumbered(std::string source, int textLine);
+    // An error of a text line of a listing file that has no line number to name it by.
+    static ListingError atTextLine(std::string source, int textLine, ErrorId id);
 
     int line = 0;
     std::optional<ErrorId> id;
@@ -69,7 +69,7 @@ public:
     std::string localised(int languagebase) const;
 
 private:
-    ListingError(std::string source, int textLine);
+    ListingError(std::string source, int textLine, ErrorId id);
 };
 
 // Throws the ListingError of an error in this line.

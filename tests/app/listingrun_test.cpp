@@ -299,6 +299,7 @@ TEST(ListingRun, ErrorsAreToldWithTheirStatement)
         {"10 PRINT \"a\"\n20 IF x THEN 10 ELSE GOTO 99\n",
          {"Line 20: line 99 does not exist", "IF x THEN 10 ELSE GOTO 99"}},
         {"PRINT 1\n", {"prog.bas, text line 1: the line does not start with a line number"}},
+        {"10 PRINT 1\n100000 PRINT 2\n", {"Line 100000: line number outside 1 to 99999"}},
         {"", {}},
     };
     for (const FailCase& c : cases) {
