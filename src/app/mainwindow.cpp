@@ -300,6 +300,7 @@ void MainWindow::usesapi5submenuClick()
         if (!(m_speech.voice5 && m_speech.voice5->working()))
             noteDesktopVoiceSilent();
     }
+    markTitle();
     try {
         savesapi5(m_profile, usesapi5);
     } catch (const FileError& e) {

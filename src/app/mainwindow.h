@@ -135,6 +135,7 @@ private:
     void initspeech();
     void noteStartupProblems();
     void noteDesktopVoiceSilent();
+    void markTitle();
     void tellStartupProblems();
     bool speakWithEmbeddedVoice(const std::string& text);
     void prepareSpeech();

@@ -53,24 +53,35 @@ void MainWindow::noteStartupProblems()
     if (const std::optional<int> unknown = unknownlanguage(m_profile))
         m_notices.add(filled(text(sid::UnknownLanguage), std::to_string(*unknown)));
     if (!m_audio.available())
-        m_notices.add(text(sid::NoSoundDevice), StartupNotices::Mark::Silent);
+        m_notices.add(text(sid::NoSoundDevice));
     else if (!usesapi5 && voicechosen && !m_speech.enginefailure.empty())
-        m_notices.add(filled(text(sid::NoEspeakVoice), utf8ToCp1250(m_speech.enginefailure)),
-                      StartupNotices::Mark::Mute);
-    setWindowTitle(m_notices.markedTitle(m_plainTitle, languagebase));
+        m_notices.add(filled(text(sid::NoEspeakVoice), utf8ToCp1250(m_speech.enginefailure)));
+    markTitle();
     if (usesapi5 && !(m_speech.voice5 && m_speech.voice5->working()))
         noteDesktopVoiceSilent();
+}
+
+// The mark follows the voice in use: switching from a silent voice to one that works clears it.
+void MainWindow::markTitle()
+{
+    TitleMark mark = TitleMark::None;
+    if (!m_audio.available())
+        mark = TitleMark::Silent; // covers mute: without a sound device nothing speaks
+    else if (usesapi5 ? !(m_speech.voice5 && m_speech.voice5->working())
+                      : voicechosen && !m_speech.enginefailure.empty())
+        mark = TitleMark::Mute;
+    setWindowTitle(markedTitle(m_plainTitle, mark, languagebase));
 }
 
 // The chosen desktop voice has no speech service that answers. Its connection ends in the
 // background, often after the window is up: told once per start, as soon as it is known.
 void MainWindow::noteDesktopVoiceSilent()
 {
+    markTitle();
     if (!usesapi5 || m_desktopVoiceSilentNoted)
         return;
     m_desktopVoiceSilentNoted = true;
-    m_notices.add(TResourceLocalizer::GetString(languagebase, sid::NoSpeechService), StartupNotices::Mark::Mute);
-    setWindowTitle(m_notices.markedTitle(m_plainTitle, languagebase));
+    m_notices.add(TResourceLocalizer::GetString(languagebase, sid::NoSpeechService));
     if (m_notices.told())
         tellStartupProblems();
 }

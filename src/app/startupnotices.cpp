@@ -5,21 +5,22 @@
 
 namespace tavena {
 
-void StartupNotices::add(std::string text, Mark mark)
+QString markedTitle(const QString& title, TitleMark mark, int languagebase)
 {
-    m_notices.push_back(std::move(text));
-    m_silent = m_silent || mark == Mark::Silent;
-    m_mute = m_mute || mark == Mark::Mute;
+    switch (mark) {
+    case TitleMark::Silent:
+        return title + " (" + uiText(languagebase, sid::TitleSilent) + ")";
+    case TitleMark::Mute:
+        return title + " (" + uiText(languagebase, sid::TitleMute) + ")";
+    case TitleMark::None:
+        break;
+    }
+    return title;
 }
 
-QString StartupNotices::markedTitle(const QString& title, int languagebase) const
+void StartupNotices::add(std::string text)
 {
-    // Silent covers mute: without a sound device nothing speaks.
-    if (m_silent)
-        return title + " (" + uiText(languagebase, sid::TitleSilent) + ")";
-    if (m_mute)
-        return title + " (" + uiText(languagebase, sid::TitleMute) + ")";
-    return title;
+    m_notices.push_back(std::move(text));
 }
 
 void StartupNotices::tell(bool speechWorks, const std::function<void(const std::string&)>& speak,

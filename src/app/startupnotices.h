@@ -2,8 +2,8 @@
 // Problems found at start-up that the user must learn of: a missing sound device, a voice
 // that cannot start, an unknown language in the settings file. Told once per start, after the
 // window is up: by speech when speech works, else in a message box that screen readers read.
-// Those that leave the program silent or mute also mark the window's title, where a user
-// started from a menu finds them again.
+// What leaves the program silent or mute also marks the window's title, where a user started
+// from a menu finds it again, for as long as it holds.
 
 #include <QString>
 #include <functional>
@@ -12,19 +12,19 @@
 
 namespace tavena {
 
+enum class TitleMark { None, Silent, Mute };
+
+// The title followed by the mark, in the language of languagebase.
+QString markedTitle(const QString& title, TitleMark mark, int languagebase);
+
 class StartupNotices {
 public:
-    enum class Mark { None, Silent, Mute };
-
     // text: Windows-1250.
-    void add(std::string text, Mark mark = Mark::None);
+    void add(std::string text);
     bool empty() const { return m_notices.empty(); }
     // Whether tell has been called: later notices are told on their own.
     bool told() const { return m_told; }
     const std::vector<std::string>& texts() const { return m_notices; }
-
-    // The title followed by the marks of the notices, in the language of languagebase.
-    QString markedTitle(const QString& title, int languagebase) const;
 
     // Tells every notice once, all in one text: through speak when speechWorks, else through
     // showBox; later calls tell only the notices added since.
@@ -33,8 +33,6 @@ public:
 
 private:
     std::vector<std::string> m_notices;
-    bool m_silent = false;
-    bool m_mute = false;
     bool m_told = false;
 };
 

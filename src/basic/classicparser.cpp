@@ -73,7 +73,7 @@ void Parser::classicAssignment(const std::string& name)
         return;
     if (m_lexer->peek().kind != Tok::LParen && !name.ends_with('%')) {
         if (findBuiltin(name, m_dialect))
-            syntaxError(name + " is a built-in function");
+            syntaxError(SyntaxId::BuiltinFunction, name);
         return assignment(name);
     }
     InputTarget cell = target(name);
@@ -106,7 +106,7 @@ Parser::Expr Parser::wholeNumber(Expr value)
 InputTarget Parser::target(const std::string& name, int* tallest)
 {
     if (findBuiltin(name, m_dialect))
-        syntaxError(name + " is a built-in function");
+        syntaxError(SyntaxId::BuiltinFunction, name);
     const Type type = name.back() == '$' ? Type::String : Type::Number;
     const bool whole = name.back() == '%';
     if (m_lexer->peek().kind != Tok::LParen)
@@ -128,7 +128,7 @@ std::vector<NumPtr> Parser::subscripts(int* tallest)
     } while (m_lexer->accept(Tok::Comma));
     m_lexer->expect(Tok::RParen);
     if (indices.size() > kMostSubscripts)
-        syntaxError("more than " + std::to_string(kMostSubscripts) + " subscripts");
+        syntaxError(SyntaxId::TooManySubscripts, std::to_string(kMostSubscripts));
     return indices;
 }
 
@@ -185,8 +185,9 @@ Parser::Expr Parser::classicCall(const std::string& name)
         for (const Builtin& b : classicBuiltins())
             if (b.name == name && b.params.size() == types.size())
                 fail(m_line, ErrorId::TypeMismatch);
-        syntaxError(types.empty() ? "\"(\" expected after " + upper(name)
-                                  : "wrong number of arguments to " + upper(name));
+        if (types.empty())
+            syntaxError(SyntaxId::ExpectedAfter, Tok::LParen, upper(name));
+        syntaxError(SyntaxId::WrongArgumentCount, upper(name));
     }
     if (function->result() == Type::Number)
         return Expr{numberCall(*function, std::move(args)), nullptr, height};
@@ -208,7 +209,7 @@ Parser::Expr Parser::userCall()
 {
     const Token& t = m_lexer->peek();
     if (t.kind != Tok::Name)
-        syntaxError("function name expected after FN");
+        syntaxError(SyntaxId::ExpectedAfter, Noun::FunctionName, Tok::Fn);
     UserFunction& function = userFunction("fn" + m_lexer->next().text);
     CallExprs args;
     int tallest = 0;
@@ -226,7 +227,7 @@ void Parser::defStatement()
     m_lexer->expect(Tok::Fn);
     const Token& t = m_lexer->peek();
     if (t.kind != Tok::Name)
-        syntaxError("function name expected after FN");
+        syntaxError(SyntaxId::ExpectedAfter, Noun::FunctionName, Tok::Fn);
     UserFunction& function = userFunction("fn" + m_lexer->next().text);
     if (function.definedAt != 0 && function.definedAt != m_line)
         fail(m_line, ErrorId::FunctionDefinedTwice, upper(function.name));
@@ -234,10 +235,10 @@ void Parser::defStatement()
     if (m_lexer->accept(Tok::LParen)) {
         do {
             if (m_lexer->peek().kind != Tok::Name)
-                syntaxError("parameter name expected");
+                syntaxError(SyntaxId::Expected, Noun::ParameterName);
             const std::string name = m_lexer->next().text;
             if (findBuiltin(name, m_dialect))
-                syntaxError(name + " is a built-in function");
+                syntaxError(SyntaxId::BuiltinFunction, name);
             params.push_back({name.back() == '$' ? Type::String : Type::Number, variable(name), {}});
         } while (m_lexer->accept(Tok::Comma));
         m_lexer->expect(Tok::RParen);
@@ -296,7 +297,7 @@ void Parser::checkFunctions()
         if (f.definedAt == 0)
             fail(use.line, ErrorId::UndefinedFunction, upper(f.name));
         if (use.argTypes.size() != f.params.size())
-            fail(use.line, ErrorId::Syntax, "wrong number of arguments to " + upper(f.name));
+            failSyntax(use.line, {SyntaxId::WrongArgumentCount, upper(f.name), {}});
         for (size_t i = 0; i < f.params.size(); ++i)
             if ((use.argTypes[i] == 's') != (f.params[i].type == Type::String))
                 fail(use.line, ErrorId::TypeMismatch);

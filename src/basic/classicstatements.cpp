@@ -70,7 +70,7 @@ void Parser::printUsing()
     printItems(items);
     for (const PrintItem& item : items)
         if (item.kind != PrintKind::Value && item.kind != PrintKind::Nothing)
-            syntaxError("TAB and SPC cannot follow USING");
+            syntaxError(SyntaxId::UsingWithTabOrSpc);
     Statement& s = emit(Op::PrintUsing);
     s.text = std::move(format);
     s.items = std::move(items);
@@ -93,7 +93,7 @@ void Parser::classicInput()
     std::vector<InputTarget> targets;
     do {
         if (m_lexer->peek().kind != Tok::Name)
-            syntaxError("variable expected");
+            syntaxError(SyntaxId::Expected, Noun::Variable);
         targets.push_back(target(m_lexer->next().text));
     } while (m_lexer->accept(Tok::Comma));
     Statement& s = emit(Op::ClassicInput);
@@ -116,7 +116,7 @@ void Parser::lineInput()
             m_lexer->expect(Tok::Semicolon);
     }
     if (m_lexer->peek().kind != Tok::Name)
-        syntaxError("variable expected");
+        syntaxError(SyntaxId::Expected, Noun::Variable);
     InputTarget into = target(m_lexer->next().text);
     if (into.type != Type::String)
         fail(m_line, ErrorId::TypeMismatch);
@@ -132,10 +132,10 @@ void Parser::dimStatement()
     std::vector<DimItem> dims;
     do {
         if (m_lexer->peek().kind != Tok::Name)
-            syntaxError("array name expected");
+            syntaxError(SyntaxId::Expected, Noun::ArrayName);
         const std::string name = m_lexer->next().text;
         if (findBuiltin(name, m_dialect))
-            syntaxError(name + " is a built-in function");
+            syntaxError(SyntaxId::BuiltinFunction, name);
         const int slot = arraySlot(name);
         dims.push_back({name.back() == '$' ? Type::String : Type::Number, slot, subscripts()});
     } while (m_lexer->accept(Tok::Comma));
@@ -148,7 +148,7 @@ void Parser::readStatement()
     std::vector<InputTarget> targets;
     do {
         if (m_lexer->peek().kind != Tok::Name)
-            syntaxError("variable expected");
+            syntaxError(SyntaxId::Expected, Noun::Variable);
         targets.push_back(target(m_lexer->next().text));
     } while (m_lexer->accept(Tok::Comma));
     emit(Op::Read).inputs = std::move(targets);
@@ -192,7 +192,7 @@ void Parser::midAssignment()
 {
     m_lexer->expect(Tok::LParen);
     if (m_lexer->peek().kind != Tok::Name)
-        syntaxError("variable expected");
+        syntaxError(SyntaxId::Expected, Noun::Variable);
     InputTarget into = target(m_lexer->next().text);
     if (into.type != Type::String)
         fail(m_line, ErrorId::TypeMismatch);
@@ -217,7 +217,7 @@ void Parser::swapStatement()
         if (i == 1)
             m_lexer->expect(Tok::Comma);
         if (m_lexer->peek().kind != Tok::Name)
-            syntaxError("variable expected");
+            syntaxError(SyntaxId::Expected, Noun::Variable);
         pair.push_back(target(m_lexer->next().text));
     }
     if (pair[0].type != pair[1].type || pair[0].whole != pair[1].whole)
@@ -231,7 +231,7 @@ void Parser::eraseStatement()
     std::vector<DimItem> arrays;
     do {
         if (m_lexer->peek().kind != Tok::Name)
-            syntaxError("array name expected");
+            syntaxError(SyntaxId::Expected, Noun::ArrayName);
         const std::string name = m_lexer->next().text;
         arrays.push_back({name.back() == '$' ? Type::String : Type::Number, arraySlot(name), {}});
     } while (m_lexer->accept(Tok::Comma));
@@ -249,11 +249,11 @@ void Parser::optionBase()
         return;
     }
     if (word.kind != Tok::Name || word.text != "base")
-        syntaxError("BASE expected after OPTION");
+        syntaxError(SyntaxId::ExpectedAfter, "BASE", Tok::Option);
     m_lexer->next();
     const Token& base = m_lexer->peek();
     if (base.kind != Tok::Number || (base.number != 0 && base.number != 1))
-        syntaxError("OPTION BASE takes 0 or 1");
+        syntaxError(SyntaxId::OptionBaseValue);
     m_lexer->next();
 }
 

@@ -3,41 +3,8 @@
 #include "locale/resourcelocalizer.h"
 #include "locale/stringids.h"
 
-#include <array>
-
 namespace tavena::basic {
 namespace {
-
-// In the order of ErrorId; the string table holds the same in every language.
-constexpr std::array<std::string_view, kErrorIdCount> kTemplates = {
-    "syntax error: {}",
-    "line {} does not exist",
-    "type mismatch",
-    "NEXT without FOR",
-    "FOR without NEXT",
-    "RETURN without GOSUB",
-    "line number used twice ({})",
-    "line number outside 1 to 99999",
-    "expression too deeply nested",
-    "expression too long",
-    "IF nested too deeply",
-    "string longer than 65535 characters",
-    "too many GOSUBs without RETURN",
-    "division by zero",
-    "the line does not start with a line number",
-    "illegal function call",
-    "subscript out of range",
-    "array {} dimensioned twice",
-    "array too large",
-    "out of DATA",
-    "DATA item in line {} is not a number",
-    "function {} is not defined",
-    "WHILE without WEND",
-    "WEND without WHILE",
-    "overflow",
-    "function {} defined twice",
-    "address {} is outside 0 to 65535",
-};
 
 static_assert(sid::LastListingError - sid::FirstListingError + 1 == kErrorIdCount,
               "the string table holds every message of a wrong listing");
@@ -76,6 +43,12 @@ ListingError::ListingError(int line_, ErrorId id_, std::string detail_, std::str
 {
 }
 
+ListingError::ListingError(int line_, SyntaxDetail syntax_)
+    : ListingError(line_, ErrorId::Syntax, said(syntax_, kEnglishBase))
+{
+    syntax = std::move(syntax_);
+}
+
 ListingError::ListingError(int line_, std::string machineMessage, std::string statement_)
     : RuntimeError(english(line_, std::nullopt, machineMessage))
     , line(line_)
@@ -84,17 +57,17 @@ ListingError::ListingError(int line_, std::string machineMessage, std::string st
 {
 }
 
-ListingError::ListingError(std::string source_, int textLine_)
-    : RuntimeError(english(0, ErrorId::NoLineNumber, {}, source_, textLine_))
-    , id(ErrorId::NoLineNumber)
+ListingError::ListingError(std::string source_, int textLine_, ErrorId id_)
+    : RuntimeError(english(0, id_, {}, source_, textLine_))
+    , id(id_)
     , source(std::move(source_))
     , textLine(textLine_)
 {
 }
 
-ListingError ListingError::unnumbered(std::string source_, int textLine_)
+ListingError ListingError::atTextLine(std::string source_, int textLine_, ErrorId id_)
 {
-    return ListingError(std::move(source_), textLine_);
+    return ListingError(std::move(source_), textLine_, id_);
 }
 
 std::string ListingError::localised(int languagebase) const
@@ -103,14 +76,15 @@ std::string ListingError::localised(int languagebase) const
     const std::string lineWord = text(sid::ListingLine);
     if (lineWord.empty())
         return what();
+    const std::string inLanguage = syntax ? said(*syntax, languagebase) : detail;
     const std::string body =
-        id ? filled(text(sid::FirstListingError + static_cast<int>(*id)), detail) : detail;
+        id ? filled(text(sid::FirstListingError + static_cast<int>(*id)), inLanguage) : detail;
     return placed(line, source, textLine, lineWord, text(sid::TextLine), body);
 }
 
 std::string message(ErrorId id, std::string_view detail)
 {
-    return filled(kTemplates[static_cast<size_t>(id)], detail);
+    return filled(TResourceLocalizer::GetString(kEnglishBase, sid::FirstListingError + static_cast<int>(id)), detail);
 }
 
 void fail(int line, ErrorId id, std::string_view detail)
@@ -129,6 +103,7 @@ void failAt(int line, const RuntimeError& error, const std::string& statement)
         ListingError placedError = *known;
         if (placedError.line == 0) {
             placedError = ListingError(line, *known->id, known->detail, statement);
+            placedError.syntax = known->syntax;
         } else if (placedError.statement.empty()) {
             placedError.statement = statement;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Every message a wrong listing or a failed run can give, written once.
 
+#include "basic/syntaxerror.h"
 #include "runtime/runtimeerror.h"
 
 #include <optional>
@@ -10,7 +11,7 @@
 namespace tavena::basic {
 
 enum class ErrorId {
-    Syntax,             // syntax error: {}
+    Syntax,             // syntax error: {}, the SyntaxDetail said
     UnknownLine,        // line {} does not exist
     TypeMismatch,
     NextWithoutFor,
@@ -49,14 +50,17 @@ class ListingError : public RuntimeError {
 public:
     // An error of the dialect's own; line 0 while the statement that raised it is not known yet.
     ListingError(int line, ErrorId id, std::string detail = {}, std::string statement = {});
+    // A syntax error, said in every language.
+    ListingError(int line, SyntaxDetail syntax);
     // An error the machine raised, in its own words.
     ListingError(int line, std::string machineMessage, std::string statement);
-    // A text line of a listing file that has no line number.
-    static ListingError unnumbered(std::string source, int textLine);
+    // An error of a text line of a listing file that has no line number to name it by.
+    static ListingError atTextLine(std::string source, int textLine, ErrorId id);
 
     int line = 0;
     std::optional<ErrorId> id;
-    std::string detail;       // the {} of the message, or the machine's message
+    std::string detail;       // the {} of the message in English, or the machine's message
+    std::optional<SyntaxDetail> syntax; // of a syntax error
     std::string statement;
     std::string source;       // for an unnumbered text line
     int textLine = 0;
@@ -65,7 +69,7 @@ public:
     std::string localised(int languagebase) const;
 
 private:
-    ListingError(std::string source, int textLine);
+    ListingError(std::string source, int textLine, ErrorId id);
 };
 
 // Throws the ListingError of an error in this line.

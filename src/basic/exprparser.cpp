@@ -266,7 +266,7 @@ Parser::Expr Parser::primary()
     default:
         break;
     }
-    syntaxError("expression expected, found " + std::string(describe(t.kind)));
+    syntaxError(SyntaxId::ExpectedFound, Noun::Expression, t.kind);
 }
 
 // function: name ["(" expr {"," expr} ")"], parentheses only when it takes arguments

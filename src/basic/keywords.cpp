@@ -48,8 +48,7 @@ constexpr std::array kKeywords = {
 };
 
 constexpr std::array kSymbols = {
-    Spelling{Tok::End, "end of line"}, Spelling{Tok::Number, "number"}, Spelling{Tok::String, "string"},
-    Spelling{Tok::Name, "name"},       Spelling{Tok::Colon, "\":\""},   Spelling{Tok::Comma, "\",\""},
+    Spelling{Tok::Colon, "\":\""},     Spelling{Tok::Comma, "\",\""},
     Spelling{Tok::Semicolon, "\";\""}, Spelling{Tok::LParen, "\"(\""},  Spelling{Tok::RParen, "\")\""},
     Spelling{Tok::Eq, "\"=\""},        Spelling{Tok::Ne, "\"<>\""},     Spelling{Tok::Lt, "\"<\""},
     Spelling{Tok::Gt, "\">\""},        Spelling{Tok::Le, "\"<=\""},     Spelling{Tok::Ge, "\">=\""},
@@ -95,7 +94,7 @@ std::string_view describe(Tok tok)
     for (const Reserved& k : kKeywords)
         if (k.spelling.tok == tok)
             return k.spelling.text;
-    return "token";
+    return {};
 }
 
 } // namespace tavena::basic

@@ -30,7 +30,8 @@ std::optional<Tok> keyword(std::string_view lowerWord, Dialect dialect = Dialect
 // The longest classic keyword that text starts with (any letter case), and its length.
 std::optional<std::pair<Tok, std::size_t>> classicKeywordAt(std::string_view text);
 
-// How a token is named in a message ("THEN", "end of line", "\"=\"").
+// How a token is written in a message ("THEN", "\"=\""); empty for those with no spelling of
+// their own: the end of the line, numbers, strings and names.
 std::string_view describe(Tok tok);
 
 } // namespace tavena::basic

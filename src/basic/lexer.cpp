@@ -53,7 +53,7 @@ bool Lexer::accept(Tok kind)
 void Lexer::expect(Tok kind)
 {
     if (!accept(kind))
-        fail(m_line, ErrorId::Syntax, std::string(describe(kind)) + " expected");
+        failSyntax(m_line, {SyntaxId::Expected, kind, {}});
 }
 
 void Lexer::takeData()
@@ -98,7 +98,7 @@ void Lexer::scan()
         if (close == std::string_view::npos) {
             // Classic listings may leave the last string of a line open.
             if (!classic())
-                fail(m_line, ErrorId::Syntax, "closing quote missing");
+                failSyntax(m_line, {SyntaxId::ClosingQuoteMissing, {}, {}});
             close = m_body.size();
             while (close > m_pos + 1 && m_body[close - 1] == '\r')
                 --close;
@@ -166,8 +166,9 @@ void Lexer::scan()
     default:
     unexpected: {
         const auto byte = static_cast<unsigned char>(c);
-        const std::string shown = byte >= 32 && byte < 127 ? std::string(1, c) : "code " + std::to_string(byte);
-        fail(m_line, ErrorId::Syntax, "unexpected character " + shown);
+        if (byte >= 32 && byte < 127)
+            failSyntax(m_line, {SyntaxId::UnexpectedCharacter, std::string(1, c), {}});
+        failSyntax(m_line, {SyntaxId::UnexpectedCode, std::to_string(byte), {}});
     }
     }
     m_pos += length;
@@ -210,7 +211,7 @@ void Lexer::scanNumber()
     // from_chars ignores the process locale, which Qt sets from the environment.
     const char* first = m_current.text.data();
     if (std::from_chars(first, first + m_current.text.size(), m_current.number).ec != std::errc())
-        fail(m_line, ErrorId::Syntax, "number " + m_current.text + " out of range");
+        failSyntax(m_line, {SyntaxId::NumberOutOfRange, m_current.text, {}});
 }
 
 // go-apart: "GO" blank {blank} ("TO" | "SUB")
@@ -262,7 +263,8 @@ void Lexer::scanRadix()
             fail(m_line, ErrorId::Overflow);
     }
     if (p == first)
-        fail(m_line, ErrorId::Syntax, base == 16 ? "hex digit expected after &H" : "octal digit expected after &");
+        failSyntax(m_line, base == 16 ? SyntaxDetail{SyntaxId::ExpectedAfter, Noun::HexDigit, "&H"}
+                                      : SyntaxDetail{SyntaxId::ExpectedAfter, Noun::OctalDigit, "&"});
     m_current.kind = Tok::Number;
     m_current.text = std::string(m_body.substr(m_pos, p - m_pos));
     m_current.number = value > 0x7FFF ? static_cast<double>(value) - 65536 : static_cast<double>(value);

@@ -124,7 +124,7 @@ void Parser::assignCodes()
             }
         } else {
             if (ordinal > (std::numeric_limits<std::int32_t>::max() - s.line) / kOrdinalWeight)
-                fail(s.line, ErrorId::Syntax, "too many GOSUBs on one line");
+                failSyntax(s.line, {SyntaxId::TooManyGosubsOnLine, {}, {}});
             s.code = kOrdinalWeight * ordinal + s.line;
             m_program.returnPoints[s.code] = static_cast<std::uint32_t>(pc + 1);
         }

@@ -7,6 +7,7 @@ namespace tavena::basic {
 namespace {
 
 constexpr int kLastLineNumber = 99999;
+constexpr size_t kLongestNamedNumber = 9; // digits that always fit an int
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -34,7 +35,7 @@ std::vector<ListingLine> splitListing(std::string_view text, std::string_view so
         while (i < line.size() && line[i] >= '0' && line[i] <= '9')
             ++i;
         if (i == digitsStart)
-            throw ListingError::unnumbered(std::string(source), textLine);
+            throw ListingError::atTextLine(std::string(source), textLine, ErrorId::NoLineNumber);
         const std::string_view digits = line.substr(digitsStart, i - digitsStart);
         long long number = 0;
         for (char d : digits) {
@@ -42,8 +43,12 @@ std::vector<ListingLine> splitListing(std::string_view text, std::string_view so
             if (number > kLastLineNumber)
                 break;
         }
-        if (number < 1 || number > kLastLineNumber)
-            throw RuntimeError("Line " + std::string(digits) + ": " + message(ErrorId::LineOutOfRange, {}));
+        if (number < 1 || number > kLastLineNumber) {
+            // A number too long to name is found by its text line.
+            if (digits.size() > kLongestNamedNumber)
+                throw ListingError::atTextLine(std::string(source), textLine, ErrorId::LineOutOfRange);
+            throw ListingError(std::stoi(std::string(digits)), ErrorId::LineOutOfRange);
+        }
         lines.push_back({static_cast<int>(number), std::string(line.substr(i)), std::string(source)});
     }
     return lines;

@@ -61,9 +61,9 @@ Statement& Parser::emit(Op op)
     return s;
 }
 
-void Parser::syntaxError(const std::string& what) const
+void Parser::syntaxError(SyntaxId id, SyntaxWord first, SyntaxWord second) const
 {
-    fail(m_line, ErrorId::Syntax, what);
+    failSyntax(m_line, {id, std::move(first), std::move(second)});
 }
 
 // line: statements
@@ -86,7 +86,7 @@ void Parser::lineWith(const ListingLine& line, bool crunched)
     try {
         statements();
         if (m_lexer->peek().kind == Tok::Else)
-            syntaxError("ELSE without IF");
+            syntaxError(SyntaxId::WithoutIf, Tok::Else);
     } catch (ListingError& e) {
         e.statement = m_program.lineText(line.number);
         throw;
@@ -121,7 +121,7 @@ void Parser::statements()
         trailingGosub = statement();
         markText(first, from);
         if (!endsStatement(m_lexer->peek().kind))
-            syntaxError("\":\" or end of line expected");
+            syntaxError(SyntaxId::Expected, Noun::ColonOrEndOfLine);
     }
     if (trailingGosub)
         m_trailingGosubs.push_back(*trailingGosub);
@@ -151,7 +151,7 @@ std::optional<size_t> Parser::statement()
     if (token.kind == Tok::Let) {
         token = m_lexer->next();
         if (token.kind != Tok::Name)
-            syntaxError("name expected after LET");
+            syntaxError(SyntaxId::ExpectedAfter, Noun::Name, Tok::Let);
     }
     switch (token.kind) {
     case Tok::Name: classic() ? classicAssignment(token.text) : assignment(token.text); break;
@@ -203,8 +203,8 @@ std::optional<size_t> Parser::statement()
     case Tok::Click: emit(Op::Click).number = numberExpr(); break;
     case Tok::Pause: emit(Op::Pause).number = numberExpr(); break;
     case Tok::Pitch: emit(Op::Pitch).number = numberExpr(); break;
-    case Tok::Then: syntaxError("THEN without IF");
-    default: syntaxError("statement expected, found " + std::string(describe(token.kind)));
+    case Tok::Then: syntaxError(SyntaxId::WithoutIf, Tok::Then);
+    default: syntaxError(SyntaxId::ExpectedFound, Noun::Statement, token.kind);
     }
     return std::nullopt;
 }
@@ -213,7 +213,7 @@ std::optional<size_t> Parser::statement()
 void Parser::assignment(const std::string& name)
 {
     if (findBuiltin(name))
-        syntaxError(name + " is a built-in function");
+        syntaxError(SyntaxId::BuiltinFunction, name);
     m_lexer->expect(Tok::Eq);
     const int slot = variable(name);
     Expr value = expression();
@@ -231,7 +231,7 @@ int Parser::lineNumber()
 {
     const Token& t = m_lexer->peek();
     if (t.kind != Tok::Number || t.number < 1 || t.number > 99999 || t.number != static_cast<int>(t.number))
-        syntaxError("line number expected");
+        syntaxError(SyntaxId::Expected, Noun::LineNumber);
     return static_cast<int>(m_lexer->next().number);
 }
 
@@ -250,7 +250,7 @@ void Parser::ifStatement()
     if (jump) {
         m_lexer->next();
         if (m_lexer->peek().kind != Tok::Number)
-            syntaxError("line number expected");
+            syntaxError(SyntaxId::Expected, Noun::LineNumber);
     }
     branch();
     if (m_lexer->accept(Tok::Else)) {
@@ -271,7 +271,7 @@ void Parser::branch()
         emit(Op::Goto).targetLines = {target};
         const Tok t = m_lexer->peek().kind;
         if (t != Tok::End && t != Tok::Else)
-            syntaxError("ELSE or end of line expected");
+            syntaxError(SyntaxId::Expected, Noun::ElseOrEndOfLine);
         return;
     }
     statements();
@@ -310,10 +310,10 @@ void Parser::inputStatement()
     do {
         const Token& t = m_lexer->peek();
         if (t.kind != Tok::Name)
-            syntaxError("variable expected");
+            syntaxError(SyntaxId::Expected, Noun::Variable);
         const std::string name = m_lexer->next().text;
         if (findBuiltin(name))
-            syntaxError(name + " is a built-in function");
+            syntaxError(SyntaxId::BuiltinFunction, name);
         targets.push_back({name.back() == '$' ? Type::String : Type::Number, variable(name), {}});
     } while (m_lexer->accept(Tok::Comma));
     Statement& s = emit(Op::Input);
@@ -341,7 +341,7 @@ void Parser::onStatement()
     else if (m_lexer->accept(Tok::Gosub))
         op = Op::OnGosub;
     else
-        syntaxError("GOTO or GOSUB expected");
+        syntaxError(SyntaxId::Expected, Noun::GotoOrGosub);
     std::vector<int> lines;
     do
         lines.push_back(lineNumber());
@@ -358,12 +358,12 @@ void Parser::forStatement()
 {
     const Token& t = m_lexer->peek();
     if (t.kind != Tok::Name)
-        syntaxError("variable expected after FOR");
+        syntaxError(SyntaxId::ExpectedAfter, Noun::Variable, Tok::For);
     const std::string name = m_lexer->next().text;
     if (name.back() == '$')
         fail(m_line, ErrorId::TypeMismatch);
     if (findBuiltin(name, m_dialect))
-        syntaxError(name + " is a built-in function");
+        syntaxError(SyntaxId::BuiltinFunction, name);
     const int slot = variable(name);
     m_lexer->expect(Tok::Eq);
     NumPtr start = numberExpr();
@@ -409,7 +409,7 @@ void Parser::soundStatement()
         args.push_back(numberExpr());
     while (m_lexer->accept(Tok::Comma));
     if (args.size() < 3 || args.size() > kNoteLimit + 2)
-        syntaxError("SOUND takes 1 to 4 notes, a duration and a wave set");
+        syntaxError(SyntaxId::SoundArguments);
     emit(Op::Sound).arguments = std::move(args);
 }
 

@@ -75,7 +75,7 @@ private:
     int lineNumber();
     Statement& emit(Op op);
     void markText(size_t first, size_t from);
-    [[noreturn]] void syntaxError(const std::string& what) const;
+    [[noreturn]] void syntaxError(SyntaxId id, SyntaxWord first = {}, SyntaxWord second = {}) const;
 
     // expressions (exprparser.cpp)
     Expr expression();

@@ -11,9 +11,9 @@ namespace tavena {
 
 std::string EchoKeys::name(unsigned char character) const
 {
-    for (const echokeytype& entry : echokeys)
-        if (entry.key == character)
-            return entry.name;
+    for (size_t i = 0; i < count; ++i)
+        if (echokeys[i].key == character)
+            return echokeys[i].name;
     return {};
 }
 

@@ -144,11 +144,12 @@ constexpr std::array<Row, sid::Count> kTable = {{
     {",", ".", ","},
 }};
 
-// Speech history, repeat, quick voice keys, copying, transcript and key help: a block of
-// their own from id kFirstAddedId on, clear of the table above as it grows.
+// Speech history, repeat, quick voice keys, copying, transcript, key help and the words of a
+// syntax error: a block of their own from id kFirstAddedId on, clear of the table above as it
+// grows.
 constexpr int kFirstAddedId = 200;
 static_assert(sid::Count <= kFirstAddedId, "the added block starts after the table");
-constexpr std::array<Row, 38> kAdded = {{
+constexpr std::array<Row, sid::LastAdded - kFirstAddedId + 1> kAdded = {{
     {"Ř&eč", "Spee&ch", "R&eč"},
     {"&Zopakovat poslední", "&Repeat last", "&Zopakovať posledné"},
     {"&Historie řeči", "Speech &history", "&História reči"},
@@ -204,6 +205,42 @@ constexpr std::array<Row, 38> kAdded = {{
      "Home, End: začiatok alebo koniec riadku"},
     {"F2: řádek a sloupec", "F2: line and column", "F2: riadok a stĺpec"},
     {"Escape: zavřít okno a vrátit se", "Escape: close the window and go back", "Escape: zavrieť okno a vrátiť sa"},
+    // what a syntax error says; {0} and {1} are words of the listing or of the rows after these
+    {"očekává se {0}", "{0} expected", "očakáva sa {0}"},
+    {"očekává se {0}, ale je tu {1}", "{0} expected, found {1}", "očakáva sa {0}, ale je tu {1}"},
+    {"po {1} se očekává {0}", "{0} expected after {1}", "po {1} sa očakáva {0}"},
+    {"{0} bez IF", "{0} without IF", "{0} bez IF"},
+    {"{0} je vestavěná funkce", "{0} is a built-in function", "{0} je vstavaná funkcia"},
+    {"neočekávaný znak {0}", "unexpected character {0}", "neočakávaný znak {0}"},
+    {"neočekávaný znak s kódem {0}", "unexpected character code {0}", "neočakávaný znak s kódom {0}"},
+    {"číslo {0} je mimo rozsah", "number {0} out of range", "číslo {0} je mimo rozsahu"},
+    {"chybí uzavírací uvozovka", "closing quote missing", "chýba uzatváracia úvodzovka"},
+    {"SOUND potřebuje 1 až 4 tóny, délku a sadu vln", "SOUND takes 1 to 4 notes, a duration and a wave set",
+     "SOUND potrebuje 1 až 4 tóny, dĺžku a sadu vĺn"},
+    {"TAB a SPC nemohou následovat po USING", "TAB and SPC cannot follow USING",
+     "TAB a SPC nemôžu nasledovať po USING"},
+    {"OPTION BASE připouští jen 0 nebo 1", "OPTION BASE takes 0 or 1", "OPTION BASE pripúšťa len 0 alebo 1"},
+    {"více než {0} indexů", "more than {0} subscripts", "viac ako {0} indexov"},
+    {"nesprávný počet argumentů funkce {0}", "wrong number of arguments to {0}",
+     "nesprávny počet argumentov funkcie {0}"},
+    {"příliš mnoho GOSUB na jednom řádku", "too many GOSUBs on one line", "príliš veľa GOSUB na jednom riadku"},
+    // the things a syntax error names
+    {"konec řádku", "end of line", "koniec riadku"},
+    {"číslo", "number", "číslo"},
+    {"řetězec", "string", "reťazec"},
+    {"jméno", "name", "názov"},
+    {"příkaz", "statement", "príkaz"},
+    {"výraz", "expression", "výraz"},
+    {"číslo řádku", "line number", "číslo riadku"},
+    {"proměnná", "variable", "premenná"},
+    {"jméno pole", "array name", "názov poľa"},
+    {"jméno funkce", "function name", "názov funkcie"},
+    {"jméno parametru", "parameter name", "názov parametra"},
+    {"šestnáctková číslice", "hex digit", "šestnástková číslica"},
+    {"osmičková číslice", "octal digit", "osmičková číslica"},
+    {"\":\" nebo konec řádku", "\":\" or end of line", "\":\" alebo koniec riadku"},
+    {"ELSE nebo konec řádku", "ELSE or end of line", "ELSE alebo koniec riadku"},
+    {"GOTO nebo GOSUB", "GOTO or GOSUB", "GOTO alebo GOSUB"},
 }};
 
 const Row* rowOf(int id)

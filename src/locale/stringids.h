@@ -124,6 +124,13 @@ enum : int {
     HomeEndHelp = 235,
     PositionHelp = 236,
     CloseWindowHelp = 237,
+    // what a syntax error says, in the order of basic::SyntaxId, then the things it names, in
+    // the order of basic::Noun
+    FirstSyntaxError = 238,
+    LastSyntaxError = 252,
+    FirstSyntaxNoun = 253,
+    LastSyntaxNoun = 268,
+    LastAdded = LastSyntaxNoun,
 };
 
 } // namespace tavena::sid

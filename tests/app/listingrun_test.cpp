@@ -299,6 +299,7 @@ TEST(ListingRun, ErrorsAreToldWithTheirStatement)
         {"10 PRINT \"a\"\n20 IF x THEN 10 ELSE GOTO 99\n",
          {"Line 20: line 99 does not exist", "IF x THEN 10 ELSE GOTO 99"}},
         {"PRINT 1\n", {"prog.bas, text line 1: the line does not start with a line number"}},
+        {"10 PRINT 1\n100000 PRINT 2\n", {"Line 100000: line number outside 1 to 99999"}},
         {"", {}},
     };
     for (const FailCase& c : cases) {
@@ -315,13 +316,27 @@ TEST(ListingRun, ErrorsAreToldWithTheirStatement)
     }
 }
 
+// A run-time error and a syntax error, the parser's detail included, in the interface's language.
 TEST(ListingRun, ErrorsComeInTheInterfaceLanguage)
 {
-    Machine m;
-    m.window().languagebase = 1000;
-    m.dir.write("prog.bas", "10 RETURN\n");
-    m.window().runListingFile(QString::fromStdString(m.dir.file("prog.bas")));
-    EXPECT_EQ(m.screen(), (std::vector<std::string>{"Řádek 10: RETURN bez GOSUB", "RETURN"}));
+    struct LanguageCase {
+        int languagebase;
+        std::string listing;
+        std::vector<std::string> told; // UTF-8
+    };
+    const std::vector<LanguageCase> cases = {
+        {1000, "10 RETURN\n", {"Řádek 10: RETURN bez GOSUB", "RETURN"}},
+        {1000, "10 PRINT 1\n20 FOR i = 1 TO\n",
+         {"Řádek 20: syntaktická chyba: očekává se výraz, ale je tu konec řádku", "FOR i = 1 TO"}},
+        {3000, "10 IF 1 PRINT 2\n", {"Riadok 10: syntaktická chyba: očakáva sa THEN", "IF 1 PRINT 2"}},
+    };
+    for (const LanguageCase& c : cases) {
+        Machine m;
+        m.window().languagebase = c.languagebase;
+        m.dir.write("prog.bas", c.listing);
+        m.window().runListingFile(QString::fromStdString(m.dir.file("prog.bas")));
+        EXPECT_EQ(m.screen(), c.told) << c.listing;
+    }
 }
 
 // Ctrl+O opens the chooser at the last program; keys alone choose another and run it.

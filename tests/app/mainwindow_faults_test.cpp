@@ -175,9 +175,12 @@ TEST(StartupFaults, TheDesktopVoiceWithoutASpeechServiceIsToldInABox)
         EXPECT_FALSE(voice->working()) << c.name;
         EXPECT_TRUE(s.window->windowTitle().endsWith(c.title)) << c.name << ": " << s.window->windowTitle().toStdString();
 
-        // Once per start: switching the desktop voice off and on again tells nothing new.
+        // The mark goes with the silent voice, and comes back with it; the notice is told once
+        // per start.
         s.window->usesapi5submenu->trigger();
+        EXPECT_FALSE(s.window->windowTitle().endsWith(c.title)) << c.name << ": " << s.window->windowTitle().toStdString();
         s.window->usesapi5submenu->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.window->windowTitle().endsWith(c.title); }, 30000)) << c.name;
         s.turn();
         EXPECT_EQ(s.messages, c.messages) << c.name;
     }

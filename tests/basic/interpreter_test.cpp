@@ -250,7 +250,7 @@ TEST_F(InterpreterTest, ErrorsNameTheLineAndTheStatement)
          "Riadok 10: príliš veľa GOSUB bez RETURN"},
         {"10 PRINT 1\n20 FOR i = 1 TO : PRINT", 20, "FOR i = 1 TO : PRINT",
          "Line 20: syntax error: expression expected, found \":\"",
-         "Riadok 20: syntaktická chyba: expression expected, found \":\""},
+         "Riadok 20: syntaktická chyba: očakáva sa výraz, ale je tu \":\""},
         {"10 GOTO 50", 10, "GOTO 50", "Line 10: line 50 does not exist", "Riadok 10: riadok 50 neexistuje"},
         {"10 a$ = 1", 10, "a$ = 1", "Line 10: type mismatch", "Riadok 10: nezhoda typov"},
         {"10 x = PEEK(65535)\n20 x = PEEK(65536)", 20, "x = PEEK(65536)", "Line 20: address 65536 is outside 0 to 65535",

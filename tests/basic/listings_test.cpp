@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Basic, Errors, ::testing::Values(
     ErrorCase{"10 PRINT 1\n20 END\n10 END", "Line 10: line number used twice (listing)"},
     ErrorCase{"0 PRINT 1", "Line 0: line number outside 1 to 99999"},
     ErrorCase{"100000 PRINT 1", "Line 100000: line number outside 1 to 99999"},
+    ErrorCase{"10 PRINT 1\n12345678901234567890 PRINT 2", "listing, text line 2: line number outside 1 to 99999"},
     ErrorCase{"10 PRINT 1\nPRINT 2", "listing, text line 2: the line does not start with a line number"},
     ErrorCase{"10 PRINT \"open", "Line 10: syntax error: closing quote missing"},
     ErrorCase{"10 PRINT 1 ELSE PRINT 2", "Line 10: syntax error: ELSE without IF"},

@@ -148,6 +148,23 @@ TEST(Console, LangSetsTheDecimalSeparatorAndTheMessages)
     EXPECT_EQ(play("--lang de half.bas", "").status, 2);
 }
 
+// A listing that does not parse is told, detail and all, in the language --lang names.
+TEST(Console, ASyntaxErrorIsToldInTheLanguageOfLang)
+{
+    std::ofstream("wrong.bas") << "10 PRINT 1\n20 FOR i = 1 TO\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--lang cs", "Řádek 20: syntaktická chyba: očekává se výraz, ale je tu konec řádku\n"},
+        {"--lang sk", "Riadok 20: syntaktická chyba: očakáva sa výraz, ale je tu koniec riadku\n"},
+        {"--lang en", "Line 20: syntax error: expression expected, found end of line\n"},
+    };
+    for (const auto& [lang, err] : cases) {
+        const Outcome o = play(lang + " wrong.bas", "", "LC_ALL=C");
+        EXPECT_EQ(o.status, 1) << lang;
+        EXPECT_EQ(o.out, "") << lang;
+        EXPECT_EQ(o.err, err) << lang;
+    }
+}
+
 TEST(Console, PlaysTheStoredProgram)
 {
     EXPECT_EQ(play("--hour 10 --seed 1", "").status, 0);

@@ -41,12 +41,12 @@ TEST(ResourceLocalizer, TextsBeyondTheMachinesOwnExistInEveryLanguage)
 {
     for (int base : {1000, 2000, 3000}) {
         EXPECT_EQ(TResourceLocalizer::GetString(base, 199), "") << base + 199;
-        for (int id = sid::SpeechMenu; id <= sid::CloseWindowHelp; ++id) {
+        for (int id = sid::SpeechMenu; id <= sid::LastAdded; ++id) {
             const std::string text = TResourceLocalizer::GetString(base, id);
             EXPECT_FALSE(text.empty()) << base + id;
             EXPECT_EQ(text.find('?'), std::string::npos) << base + id;
         }
-        EXPECT_EQ(TResourceLocalizer::GetString(base, sid::CloseWindowHelp + 1), "") << base;
+        EXPECT_EQ(TResourceLocalizer::GetString(base, sid::LastAdded + 1), "") << base;
     }
     EXPECT_EQ(utf8(1000, 200), "Ř&eč");
     EXPECT_EQ(utf8(3000, 213), "rýchlosť");
