@@ -38,11 +38,6 @@ VirtualScreenWindow::VirtualScreenWindow(const int& languagebase, Speaker& speec
     virtualscrmemo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     virtualscrmemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     virtualscrmemo->setAccessibleName(uiText(languagebase, sid::ScreenCaption));
-    const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    virtualscrmemo->setFont(font);
-    const QFontMetrics metrics(font);
-    virtualscrmemo->setMinimumSize(metrics.horizontalAdvance(QString(Screen::kColumns + 2, 'M')),
-                                   metrics.lineSpacing() * (Screen::kRows + 4));
     closebitbtn->setObjectName("closebitbtn");
     closebitbtn->setFocusPolicy(Qt::NoFocus);
     closebitbtn->setDefault(true);
@@ -74,8 +69,21 @@ void VirtualScreenWindow::openvirtualscreen()
     review({{screen.begin(), screen.end()}, sid::ScreenCaption, sid::EndOfScreen, sid::ScreenCopied});
 }
 
+void VirtualScreenWindow::useScreenFont()
+{
+    if (m_screenFont)
+        return;
+    m_screenFont = true;
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    virtualscrmemo->setFont(font);
+    const QFontMetrics metrics(font);
+    virtualscrmemo->setMinimumSize(metrics.horizontalAdvance(QString(Screen::kColumns + 2, 'M')),
+                                   metrics.lineSpacing() * (Screen::kRows + 4));
+}
+
 void VirtualScreenWindow::review(Reading reading)
 {
+    useScreenFont();
     m_reading = std::move(reading);
     virtualscrmemo->setFocus();
 

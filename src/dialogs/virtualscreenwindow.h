@@ -60,6 +60,9 @@ protected:
     std::string text(int id) const;
 
 private:
+    // The fixed font at its own size, set when the window first opens: loading it is a
+    // noticeable part of start-up, and the window is seldom opened at once.
+    void useScreenFont();
     bool handleKey(QKeyEvent* event);
     void virtualscrmemoKeyDown(int key);
     void virtualscrmemoKeyUp(int key, Qt::KeyboardModifiers modifiers);
@@ -74,6 +77,7 @@ private:
     KeyEventFilter* m_memoKeys;
     Clipboard* m_clipboard = nullptr;
     Reading m_reading;
+    bool m_screenFont = false;
     std::string m_text; // the memo's text in Windows-1250, a carriage return ending each line
 };
 
