@@ -2,7 +2,6 @@
 
 #include "basic/errors.h"
 #include "runtime/functions.h"
-#include "runtime/runtimeerror.h"
 
 #include <cmath>
 #include <type_traits>
@@ -199,7 +198,7 @@ public:
         const std::string& right = m_right->eval(ctx);
         // A string doubled in a loop would take all memory before anything else went wrong.
         if (out.size() + right.size() > kLongestString)
-            throw RuntimeError(message(ErrorId::StringTooLong, {}));
+            failHere(ErrorId::StringTooLong);
         out += right;
         return out;
     }

@@ -253,6 +253,8 @@ TEST_F(InterpreterTest, ErrorsNameTheLineAndTheStatement)
          "Riadok 20: syntaktická chyba: očakáva sa výraz, ale je tu \":\""},
         {"10 GOTO 50", 10, "GOTO 50", "Line 10: line 50 does not exist", "Riadok 10: riadok 50 neexistuje"},
         {"10 a$ = 1", 10, "a$ = 1", "Line 10: type mismatch", "Riadok 10: nezhoda typov"},
+        {"10 a$ = \"x\"\n20 a$ = a$ + a$: GOTO 20", 20, "a$ = a$ + a$",
+         "Line 20: string longer than 65535 characters", "Riadok 20: reťazec dlhší ako 65535 znakov"},
         {"10 x = PEEK(65535)\n20 x = PEEK(65536)", 20, "x = PEEK(65536)", "Line 20: address 65536 is outside 0 to 65535",
          "Riadok 20: adresa 65536 je mimo rozsahu 0 až 65535"},
         {"10 x = PEEK(0)\n20 PRINT PEEK(-1)", 20, "PRINT PEEK(-1)", "Line 20: address -1 is outside 0 to 65535",
