@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr std::uint32_t kStatementBudget = 20000;
+// Enough for a loop to reach every limit of the machine (the longest string, a full screen);
+// most inputs that use it up print or beep in a loop, and a longer run finds no more code.
+constexpr std::uint32_t kStatementBudget = 5000;
 
 } // namespace
 
